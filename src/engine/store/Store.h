@@ -1,6 +1,8 @@
 // The persistent key-value store: integers and strings by key, kept in memory and written back
 // to an SQLite file. Reads never touch the disk; save() writes every change since the last save
 // in one transaction, so a crash leaves either the old or the new state, never half of one.
+// It is used from the main loop only (no locking), and dropping a Store does not save: the app
+// saves at scene change, pause and quit.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +17,7 @@
 namespace cubby {
 
 class Store {
-public:
+  public:
     /// A store held only in memory (tests, or the fallback when no file can be opened).
     Store();
     /// Opens or creates the store file. A damaged or unreadable file is moved aside
@@ -46,16 +48,22 @@ public:
     std::vector<std::pair<std::string, std::string>> entries() const;
     const std::filesystem::path& file() const { return file_; }
 
-private:
+  private:
     using Value = std::variant<int, std::string>;
-    struct Db;
+    struct Db;  // the open SQLite connection and its statements
     void openFile();
     void loadAll();
+    bool writeChanges();
+    /// After the file vanished under us: the next save rewrites the whole store.
+    void markEverythingChanged();
+    std::string pendingText() const;
+    bool moveAside(std::filesystem::path& movedTo, std::string& error) const;
     std::filesystem::path file_;
     std::unique_ptr<Db> db_;
     std::map<std::string, Value> values_;
     std::set<std::string> changed_;  // keys written or deleted since the last save
     bool clearedAll_ = false;        // deleteAll() since the last save
+    bool loaded_ = false;            // the file's values are in values_ (or there is no file)
 };
 
 }  // namespace cubby
