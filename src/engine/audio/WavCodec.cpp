@@ -1,0 +1,212 @@
+#include "engine/audio/WavCodec.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+
+namespace cubby::audio {
+namespace {
+
+constexpr uint16_t kFormatPcm = 1;
+constexpr uint16_t kFormatFloat = 3;
+constexpr uint16_t kFormatExtensible = 0xFFFE;
+
+uint16_t u16(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
+uint32_t u32(const uint8_t* p) {
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+void put16(std::vector<uint8_t>& out, uint16_t v) {
+    out.push_back(static_cast<uint8_t>(v & 0xFF));
+    out.push_back(static_cast<uint8_t>(v >> 8));
+}
+void put32(std::vector<uint8_t>& out, uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>((v >> (8 * i)) & 0xFF));
+}
+void putTag(std::vector<uint8_t>& out, const char* tag) {
+    out.insert(out.end(), tag, tag + 4);
+}
+
+float decodeSample(const uint8_t* p, int bits, bool isFloat) {
+    if (isFloat) {
+        float f;
+        uint32_t raw = u32(p);
+        std::memcpy(&f, &raw, sizeof f);
+        return std::isfinite(f) ? std::clamp(f, -1.0f, 1.0f) : 0.0f;
+    }
+    switch (bits) {
+        case 8:  // 8-bit WAV is unsigned with its midpoint at 128
+            return (static_cast<float>(p[0]) - 128.0f) / 128.0f;
+        case 16:
+            return static_cast<float>(static_cast<int16_t>(u16(p))) / 32768.0f;
+        case 24: {
+            int32_t v = static_cast<int32_t>(static_cast<uint32_t>(p[0]) << 8 |
+                                             static_cast<uint32_t>(p[1]) << 16 |
+                                             static_cast<uint32_t>(p[2]) << 24) >>
+                        8;
+            return static_cast<float>(v) / 8388608.0f;
+        }
+        default:  // 32-bit PCM
+            return static_cast<float>(static_cast<double>(static_cast<int32_t>(u32(p))) /
+                                      2147483648.0);
+    }
+}
+
+}  // namespace
+
+WavCodec::Decoded WavCodec::decode(std::span<const uint8_t> bytes) {
+    Decoded d;
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
+        std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
+        d.error = "not a RIFF/WAVE file";
+        return d;
+    }
+    uint16_t format = 0, channels = 0, bits = 0, blockAlign = 0;
+    uint32_t rate = 0;
+    bool haveFormat = false;
+    const uint8_t* dataStart = nullptr;
+    size_t dataSize = 0;
+    size_t pos = 12;
+    while (pos + 8 <= bytes.size()) {
+        const uint8_t* chunk = bytes.data() + pos;
+        uint32_t size = u32(chunk + 4);
+        size_t bodyPos = pos + 8;
+        size_t available = bytes.size() - bodyPos;
+        if (std::memcmp(chunk, "fmt ", 4) == 0) {
+            if (size < 16 || available < 16) {
+                d.error = "its format chunk is too short";
+                return d;
+            }
+            const uint8_t* f = chunk + 8;
+            format = u16(f);
+            channels = u16(f + 2);
+            rate = u32(f + 4);
+            blockAlign = u16(f + 12);
+            bits = u16(f + 14);
+            if (format == kFormatExtensible && size >= 40 && available >= 40) {
+                format = u16(f + 24);  // the first two bytes of the sub-format GUID
+            }
+            haveFormat = true;
+        } else if (std::memcmp(chunk, "data", 4) == 0) {
+            dataStart = chunk + 8;
+            dataSize = size;
+            if (dataSize > available) {
+                d.warning = "its data chunk is cut short; the samples present are used";
+                dataSize = available;
+            }
+            break;  // the data chunk is the last one we need
+        }
+        pos = bodyPos + size + (size & 1u);  // chunks are padded to even sizes
+    }
+    if (!haveFormat) {
+        d.error = "it has no format chunk";
+        return d;
+    }
+    if (!dataStart) {
+        d.error = "it has no data chunk";
+        return d;
+    }
+    bool isFloat = format == kFormatFloat;
+    if (format != kFormatPcm && !isFloat) {
+        d.error = "its sample format " + std::to_string(format) +
+                  " is not PCM or float; save it as 16-bit PCM";
+        return d;
+    }
+    if (isFloat ? bits != 32 : (bits != 8 && bits != 16 && bits != 24 && bits != 32)) {
+        d.error = std::to_string(bits) + "-bit " + (isFloat ? "float" : "PCM") +
+                  " samples are not supported; save it as 16-bit PCM";
+        return d;
+    }
+    if (channels != 1 && channels != 2) {
+        d.error = std::to_string(channels) + " channels are not supported; use mono or stereo";
+        return d;
+    }
+    if (rate < 1000 || rate > 192000) {
+        d.error = "its sample rate " + std::to_string(rate) + " Hz is out of range";
+        return d;
+    }
+    int bytesPerSample = bits / 8;
+    size_t frameBytes = static_cast<size_t>(bytesPerSample) * channels;
+    if (blockAlign != frameBytes) blockAlign = static_cast<uint16_t>(frameBytes);
+    size_t frames = dataSize / frameBytes;
+    d.channels = channels;
+    d.frequency = static_cast<int>(rate);
+    d.samples.resize(frames * channels);
+    for (size_t i = 0; i < frames * channels; ++i) {
+        d.samples[i] = decodeSample(dataStart + i * bytesPerSample, bits, isFloat);
+    }
+    return d;
+}
+
+std::vector<uint8_t> WavCodec::header(int channels, int frequency, bool asFloat,
+                                      uint32_t dataBytes) {
+    std::vector<uint8_t> out;
+    out.reserve(44);
+    uint16_t bits = asFloat ? 32 : 16;
+    uint16_t blockAlign = static_cast<uint16_t>(channels * bits / 8);
+    putTag(out, "RIFF");
+    put32(out, 36 + dataBytes);
+    putTag(out, "WAVE");
+    putTag(out, "fmt ");
+    put32(out, 16);
+    put16(out, asFloat ? kFormatFloat : kFormatPcm);
+    put16(out, static_cast<uint16_t>(channels));
+    put32(out, static_cast<uint32_t>(frequency));
+    put32(out, static_cast<uint32_t>(frequency) * blockAlign);
+    put16(out, blockAlign);
+    put16(out, bits);
+    putTag(out, "data");
+    put32(out, dataBytes);
+    return out;
+}
+
+void WavCodec::appendSamples(std::vector<uint8_t>& out, std::span<const float> interleaved,
+                             bool asFloat) {
+    out.reserve(out.size() + interleaved.size() * (asFloat ? 4 : 2));
+    for (float s : interleaved) {
+        float c = std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f;
+        if (asFloat) {
+            uint32_t raw;
+            std::memcpy(&raw, &c, sizeof raw);
+            put32(out, raw);
+        } else {
+            // Symmetric rounding so that a 16-bit file read back and written again is unchanged.
+            long v = std::lround(c * 32768.0f);
+            put16(out, static_cast<uint16_t>(static_cast<int16_t>(std::clamp(v, -32768L, 32767L))));
+        }
+    }
+}
+
+std::vector<uint8_t> WavCodec::encode(std::span<const float> interleaved, int channels,
+                                      int frequency, bool asFloat) {
+    uint32_t dataBytes = static_cast<uint32_t>(interleaved.size() * (asFloat ? 4 : 2));
+    std::vector<uint8_t> out = header(channels, frequency, asFloat, dataBytes);
+    appendSamples(out, interleaved, asFloat);
+    return out;
+}
+
+bool WavCodec::readFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "the file cannot be opened";
+        return false;
+    }
+    in.seekg(0, std::ios::end);
+    std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size < 0) {
+        error = "the file cannot be read";
+        return false;
+    }
+    bytes.resize(static_cast<size_t>(size));
+    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) {
+        error = "the file cannot be read";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace cubby::audio

@@ -1,0 +1,43 @@
+// Reading and writing RIFF/WAVE data. Decoding accepts what the game's tools and test files
+// produce: PCM with 8, 16, 24 or 32 bits, IEEE float with 32 bits (also inside
+// WAVE_FORMAT_EXTENSIBLE), one or two channels. Encoding writes 16-bit PCM or 32-bit float.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace cubby::audio {
+
+class WavCodec {
+  public:
+    struct Decoded {
+        int channels = 0;
+        int frequency = 0;
+        /// Interleaved samples in [-1, 1].
+        std::vector<float> samples;
+        /// Empty on success, else a sentence saying what is wrong with the data.
+        std::string error;
+        /// A non-fatal remark (a truncated data chunk was used as far as it goes).
+        std::string warning;
+    };
+
+    static Decoded decode(std::span<const uint8_t> bytes);
+
+    /// A complete file image. Samples are clamped to [-1, 1].
+    static std::vector<uint8_t> encode(std::span<const float> interleaved, int channels,
+                                       int frequency, bool asFloat);
+
+    /// The 44-byte canonical header for `dataBytes` bytes of sample data.
+    static std::vector<uint8_t> header(int channels, int frequency, bool asFloat,
+                                       uint32_t dataBytes);
+
+    /// Appends samples in the encoded form (16-bit PCM little-endian, or float).
+    static void appendSamples(std::vector<uint8_t>& out, std::span<const float> interleaved,
+                              bool asFloat);
+
+    static bool readFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& error);
+};
+
+}  // namespace cubby::audio

@@ -1,0 +1,78 @@
+#include "engine/sdl/SdlAudioOutput.h"
+
+#include <SDL.h>
+
+#include "engine/audio/Mixer.h"
+#include "engine/base/Log.h"
+
+namespace cubby::sdl {
+namespace {
+constexpr int kBytesPerFrame = SdlAudioOutput::kChannels * static_cast<int>(sizeof(float));
+constexpr int kTargetFrames = audio::Mixer::kRate * SdlAudioOutput::kQueueTargetMs / 1000;
+}  // namespace
+
+bool SdlAudioOutput::open(audio::Mixer& mixer) {
+    close();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::line(std::string("No sound output (SDL audio: ") + SDL_GetError() +
+                  "); the game runs silent. Set SDL_AUDIODRIVER to a working driver.");
+        return false;
+    }
+    ownsSubsystem_ = true;
+    SDL_AudioSpec want{};
+    want.freq = audio::Mixer::kRate;
+    want.format = AUDIO_F32SYS;
+    want.channels = kChannels;
+    want.samples = 1024;
+    want.callback = nullptr;  // queued from the main loop
+    SDL_AudioSpec have{};
+    // No allowed changes: SDL converts to whatever the hardware wants.
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (device_ == 0) {
+        Log::line(std::string("No sound device could be opened (SDL: ") + SDL_GetError() +
+                  "); the game runs silent.");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        ownsSubsystem_ = false;
+        return false;
+    }
+    mixer_ = &mixer;
+    block_.assign(static_cast<size_t>(kPrimeFrames) * kChannels, 0.0f);
+    SDL_QueueAudio(device_, block_.data(), static_cast<Uint32>(block_.size() * sizeof(float)));
+    queued_ = kPrimeFrames;
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+int SdlAudioOutput::queuedFrames() const {
+    return device_ ? static_cast<int>(SDL_GetQueuedAudioSize(device_) / kBytesPerFrame) : 0;
+}
+
+void SdlAudioOutput::pump() {
+    if (!device_) return;
+    int need = kTargetFrames - queuedFrames();
+    if (need <= 0) return;
+    block_.resize(static_cast<size_t>(need) * kChannels);
+    mixer_->mix(block_.data(), need, kChannels);
+    if (SDL_QueueAudio(device_, block_.data(),
+                       static_cast<Uint32>(block_.size() * sizeof(float))) != 0) {
+        Log::line(std::string("Sound output stopped (SDL: ") + SDL_GetError() +
+                  "); the game goes on silent.");
+        close();
+        return;
+    }
+    queued_ += need;
+}
+
+void SdlAudioOutput::close() {
+    if (device_) {
+        SDL_CloseAudioDevice(device_);
+        device_ = 0;
+    }
+    if (ownsSubsystem_) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        ownsSubsystem_ = false;
+    }
+    mixer_ = nullptr;
+}
+
+}  // namespace cubby::sdl

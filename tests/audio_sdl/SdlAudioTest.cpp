@@ -1,0 +1,154 @@
+// The window's sound paths through SDL's "disk" driver, which reads the microphone from a raw
+// file and writes the speakers to another, in real time: the real SDL capture and output code
+// runs with no sound card and no microphone.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <vector>
+
+#include "engine/audio/Microphone.h"
+#include "engine/audio/Mixer.h"
+#include "engine/base/Log.h"
+#include "engine/sdl/SdlAudioOutput.h"
+#include "engine/sdl/SdlCapture.h"
+
+namespace cubby::sdl {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DiskDriver : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("cubby_sdl_audio_" + std::to_string(static_cast<long>(::getpid())));
+        fs::create_directories(dir_);
+        in_ = (dir_ / "in.raw").string();
+        out_ = (dir_ / "out.raw").string();
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILEIN", in_.c_str(), 1);
+        setenv("SDL_DISKAUDIOFILE", out_.c_str(), 1);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    void writeRaw(const std::vector<float>& samples) const {
+        std::ofstream f(in_, std::ios::binary);
+        f.write(reinterpret_cast<const char*>(samples.data()),
+                static_cast<std::streamsize>(samples.size() * sizeof(float)));
+    }
+    std::vector<float> readRaw() const {
+        std::ifstream f(out_, std::ios::binary);
+        std::vector<char> bytes((std::istreambuf_iterator<char>(f)),
+                                std::istreambuf_iterator<char>());
+        std::vector<float> v(bytes.size() / sizeof(float));
+        std::memcpy(v.data(), bytes.data(), v.size() * sizeof(float));
+        return v;
+    }
+
+    // Pumps like the main loop does (about 60 times a second) until `done` or 5 s pass.
+    template <typename Pump, typename Done>
+    static bool runFrames(Pump pump, Done done) {
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < until) {
+            pump();
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        }
+        return false;
+    }
+
+    fs::path dir_;
+    std::string in_, out_;
+};
+
+std::vector<float> knownSamples(int count) {
+    std::vector<float> v(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        v[static_cast<size_t>(i)] = 0.5f * static_cast<float>(std::sin(i * 0.05)) + i * 1e-6f;
+    }
+    return v;
+}
+
+TEST_F(DiskDriver, CapturedSamplesLandInTheRecordedClip) {
+    const auto samples = knownSamples(22050);
+    writeRaw(samples);
+    SdlCapture capture;
+    audio::Microphone mic(&capture);
+    EXPECT_FALSE(mic.devices().empty());
+    auto clip = mic.start("", false, 2, 44100);
+    ASSERT_TRUE(mic.isRecording("")) << "the disk driver's capture device opened";
+    ASSERT_TRUE(
+        runFrames([&] { capture.pump(); }, [&] { return mic.getPosition("") >= 22050 + 2048; }));
+    for (size_t i = 0; i < samples.size(); ++i) {
+        ASSERT_EQ(clip->data()[i], samples[i]) << "sample " << i;
+    }
+    EXPECT_EQ(clip->data()[22050 + 100], 0.0f) << "after the file: silence";
+    mic.end("");
+    EXPECT_FALSE(capture.isOpen());
+}
+
+TEST_F(DiskDriver, TheOutputPlaysWhatTheMixerMixes) {
+    writeRaw({});
+    audio::Mixer mixer;
+    auto clip = audio::AudioClip::create("ramp", 8000, 1, 44100);
+    for (int i = 0; i < 8000; ++i) clip->data()[static_cast<size_t>(i)] = (i + 1) / 8000.0f;
+    auto voice = mixer.createVoice();
+    voice->setClip(clip);
+    voice->play();
+    {
+        SdlAudioOutput output;
+        ASSERT_TRUE(output.open(mixer));
+        ASSERT_TRUE(runFrames(
+            [&] {
+                output.pump();
+                EXPECT_LE(output.queuedFrames(), 4096 + 1);
+            },
+            // Played out: the priming silence, the ramp and a little more.
+            [&] { return output.framesQueued() - output.queuedFrames() > 4096 + 8000 + 4096; }));
+    }
+    auto raw = readRaw();  // stereo float frames
+    size_t first = 0;
+    while (first < raw.size() && raw[first] == 0.0f) ++first;
+    ASSERT_LT(first + 16000, raw.size()) << "the ramp reached the device";
+    EXPECT_EQ(first % 2, 0u);
+    for (size_t i = 0; i < 8000; ++i) {
+        ASSERT_EQ(raw[first + 2 * i], clip->data()[i]) << "left " << i;
+        ASSERT_EQ(raw[first + 2 * i + 1], clip->data()[i]) << "right " << i;
+    }
+    EXPECT_EQ(raw[first + 16000], 0.0f) << "and then silence";
+}
+
+TEST_F(DiskDriver, NoSoundDriverMeansOneLogLineAndSilence) {
+    setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+    Log::setEcho(false);
+    Log::takeNew();
+    audio::Mixer mixer;
+    SdlAudioOutput output;
+    EXPECT_FALSE(output.open(mixer));
+    output.pump();  // harmless
+    EXPECT_FALSE(output.isOpen());
+    auto lines = Log::takeNew();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("silent"), std::string::npos) << lines[0];
+
+    SdlCapture capture;
+    audio::Microphone mic(&capture);
+    for (int i = 0; i < 3; ++i) {
+        auto clip = mic.start("", false, 1, 44100);
+        capture.pump();
+        EXPECT_FALSE(mic.isRecording(""));
+        EXPECT_EQ(mic.getPosition(""), 0);
+    }
+    EXPECT_EQ(Log::takeNew().size(), 1u);
+    Log::setEcho(true);
+}
+
+}  // namespace
+}  // namespace cubby::sdl
