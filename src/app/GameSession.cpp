@@ -1,0 +1,98 @@
+#include "app/GameSession.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+#include "engine/base/Log.h"
+#include "engine/content/Assets.h"
+#include "engine/core/Application.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/store/Store.h"
+
+#ifndef CUBBY_DEFAULT_CONTENT
+#define CUBBY_DEFAULT_CONTENT "content"
+#endif
+
+namespace cubby {
+
+GameSession::GameSession(const AppOptions& options) : options_(options) {}
+
+GameSession::~GameSession() { shutdown(); }
+
+std::filesystem::path GameSession::defaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "cubby";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "cubby";
+    return std::filesystem::current_path() / "cubby-data";
+}
+
+std::filesystem::path GameSession::defaultContentDir() {
+    // Next to the program first (an installed or copied build), then the build folder.
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        auto beside = exe.parent_path() / "content";
+        if (std::filesystem::exists(beside / "build.json")) return beside;
+    }
+    return CUBBY_DEFAULT_CONTENT;
+}
+
+bool GameSession::boot() {
+    std::filesystem::path content = options_.contentDir.empty() ? defaultContentDir() : std::filesystem::path(options_.contentDir);
+    if (!std::filesystem::exists(content / "build.json")) {
+        std::fprintf(stderr, "cubby: no content at %s (build.json is missing). Build the game first, or pass --content DIR.\n",
+                     content.string().c_str());
+        return false;
+    }
+    Assets::setContentRoot(content);
+    std::string err;
+    if (!SceneManager::get().loadBuildList(err)) {
+        std::fprintf(stderr, "cubby: %s\n", err.c_str());
+        return false;
+    }
+    if (options_.seed) Random::seed(*options_.seed);
+
+    std::filesystem::path dataDir = options_.dataDir.empty() ? defaultDataDir() : std::filesystem::path(options_.dataDir);
+    storeFile_ = dataDir / "store.sqlite3";
+    store_ = std::make_unique<Store>(storeFile_);
+    PlayerPrefs::use(store_.get());
+
+    // The store is written back whenever the game might be left: scene change, pause, quit.
+    SceneManager::get().beforeSwitch = [this] { store_->save(); };
+    Application::onPause = [this](bool paused) {
+        World::get().broadcastPause(paused);
+        if (paused) store_->save();
+    };
+    Time::setTargetFrameRate(60);
+    return true;
+}
+
+bool GameSession::startFirstScene() {
+    std::string first = options_.scene.empty() ? SceneManager::get().nameAt(0) : options_.scene;
+    if (first.empty()) {
+        std::fprintf(stderr, "cubby: the scene list is empty.\n");
+        return false;
+    }
+    if (!SceneManager::get().loadSceneNow(first)) {
+        std::fprintf(stderr, "cubby: could not start at the scene \"%s\" (see the log above).\n", first.c_str());
+        return false;
+    }
+    return true;
+}
+
+void GameSession::shutdown() {
+    if (down_ || !store_) return;
+    down_ = true;
+    World::get().clear();
+    store_->save();
+    PlayerPrefs::use(nullptr);
+    SceneManager::get().reset();
+    Application::onPause = nullptr;
+}
+
+}  // namespace cubby

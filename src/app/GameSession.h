@@ -1,0 +1,39 @@
+// Boots the game for a run, in the window or headless: the content folder, the scene list, the
+// persistent store (with write-back at scene changes, pause and quit), the random seed, and
+// the first scene. Shutting down writes the store one last time.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/AppOptions.h"
+
+namespace cubby {
+
+class Store;
+
+class GameSession {
+public:
+    explicit GameSession(const AppOptions& options);
+    ~GameSession();
+    /// False (with a message on stderr) when the game cannot run at all: no content folder
+    /// or no usable scene list.
+    bool boot();
+    /// Loads the first scene: --scene, or the scene at build index 0.
+    bool startFirstScene();
+    /// Saves the store and tears the world down.
+    void shutdown();
+
+    static std::filesystem::path defaultDataDir();
+    static std::filesystem::path defaultContentDir();
+    const std::filesystem::path& storeFile() const { return storeFile_; }
+
+private:
+    AppOptions options_;
+    std::unique_ptr<Store> store_;
+    std::filesystem::path storeFile_;
+    bool down_ = false;
+};
+
+}  // namespace cubby

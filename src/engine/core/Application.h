@@ -1,0 +1,52 @@
+// The app and its screen as the game sees them: logical screen size and orientation, the
+// never-sleep setting, quitting, pausing, and opening outside addresses. The window driver
+// fills in what the platform does; headless, these are plain settings and log lines.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace cubby {
+
+enum class ScreenOrientation { Portrait, LandscapeLeft, LandscapeRight, AutoRotation };
+
+class Screen {
+public:
+    /// Logical pixels: 540 x 960 in portrait, 960 x 540 in landscape.
+    static int width();
+    static int height();
+    static ScreenOrientation orientation() { return orientation_; }
+    static void setOrientation(ScreenOrientation o);
+    /// -1 means never sleep (what the rooms ask for).
+    static int sleepTimeout() { return sleepTimeout_; }
+    static void setSleepTimeout(int t) { sleepTimeout_ = t; }
+    static constexpr int kNeverSleep = -1;
+    /// The window driver listens to turn itself.
+    static inline std::function<void(ScreenOrientation)> onOrientation;
+
+private:
+    static inline ScreenOrientation orientation_ = ScreenOrientation::Portrait;
+    static inline int sleepTimeout_ = -2;
+};
+
+class Application {
+public:
+    static void quit();
+    static bool quitRequested() { return quit_; }
+    /// Opens an outside address (http, https or mailto only; anything else is refused and
+    /// logged). Returns false when refused.
+    static bool openURL(const std::string& url);
+    /// The driver that really opens addresses (the window sets it; headless only logs).
+    static inline std::function<bool(const std::string&)> urlOpener;
+    static bool isPaused() { return paused_; }
+    /// Pauses or resumes the app: components hear onApplicationPause, the store is saved.
+    static void setPaused(bool paused);
+    static inline std::function<void(bool)> onPause;
+    static void reset() { quit_ = false; paused_ = false; }
+
+private:
+    static inline bool quit_ = false;
+    static inline bool paused_ = false;
+};
+
+}  // namespace cubby

@@ -1,0 +1,43 @@
+// One frame of the game, in a fixed order:
+//   input -> start() of new components -> fixed steps (fixedUpdate, then each module's physics
+//   step, 50 Hz of game time) -> update() -> due scheduled calls -> routines -> lateUpdate()
+//   -> drawing (modules) -> end-of-frame routines -> destroys -> scene switch -> modules' frame end.
+// Modules (renderer, physics, audio) plug into those points; the window loop and the headless
+// runner both drive the game by calling step() once per frame.
+#pragma once
+
+#include <vector>
+
+namespace cubby {
+
+class EngineModule {
+public:
+    virtual ~EngineModule() = default;
+    /// After input, before any update.
+    virtual void frameStart() {}
+    /// One physics step of `dt` game seconds, after the components' fixedUpdate.
+    virtual void fixedStep(float dt) { (void)dt; }
+    /// After lateUpdate: draw.
+    virtual void render() {}
+    /// The very end of the frame, after destroys and any scene switch.
+    virtual void frameEnd() {}
+};
+
+class Engine {
+public:
+    static Engine& get();
+    void addModule(EngineModule* m);
+    void removeModule(EngineModule* m);
+    /// Runs one frame that took `realStep` seconds of real time.
+    void step(float realStep);
+    /// Physics steps still owed (game seconds).
+    float fixedAccumulator() const { return accumulator_; }
+    /// Forgets the accumulated step (tests).
+    void reset() { accumulator_ = 0; }
+
+private:
+    std::vector<EngineModule*> modules_;
+    float accumulator_ = 0;
+};
+
+}  // namespace cubby

@@ -1,0 +1,39 @@
+// A weak reference to a scene object or component. It reads as null once its target has been
+// destroyed, the way scene content expects a missing object to look, so a component can keep
+// references across frames without ever touching freed memory.
+#pragma once
+
+#include <memory>
+
+namespace cubby {
+
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(const std::shared_ptr<T>& p) : p_(p) {}
+    template <class U>
+        requires std::is_convertible_v<U*, T*>
+    Ref(const Ref<U>& o) : p_(o.weak()) {}
+    /// From a raw pointer to a live object (it must be owned by the scene).
+    Ref(T* raw) {
+        if (raw) p_ = std::static_pointer_cast<T>(raw->shared_from_this());
+    }
+
+    /// The target, or nullptr once it is gone. The scene keeps it alive for the current frame.
+    T* get() const { return p_.expired() ? nullptr : p_.lock().get(); }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    bool operator==(const Ref& o) const { return get() == o.get(); }
+    bool operator==(std::nullptr_t) const { return get() == nullptr; }
+    bool operator==(const T* o) const { return get() == o; }
+    const std::weak_ptr<T>& weak() const { return p_; }
+    void reset() { p_.reset(); }
+
+private:
+    std::weak_ptr<T> p_;
+};
+
+}  // namespace cubby

@@ -1,0 +1,5 @@
+// The game's view of drawing: cameras (orthographic; "Main Camera" is the main one), and the
+// renderers, lights, particles and texts that the window module draws.
+#pragma once
+
+#include "engine/render/Camera.h"
