@@ -1,0 +1,60 @@
+// What one frame draws, in the order it is drawn, as a flat list of commands in logical screen
+// pixels (origin top-left, y down; 540 x 960 in portrait). World renderers and interface
+// elements both add to it; the window backend (src/engine/sdl) executes it, and headless runs
+// can inspect it. Nothing here knows about SDL.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Math.h"
+
+namespace cubby {
+
+class Sprite;
+
+enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+struct DrawCommand {
+    enum class Kind {
+        Quad,     // a sprite (or a flat colour when sprite is null) on four corners
+        Polygon,  // a flat convex polygon (flat colour shapes)
+        Text,     // a line or box of text
+    };
+    Kind kind = Kind::Quad;
+    /// Quad: corners in order top-left, top-right, bottom-right, bottom-left of the picture.
+    /// Polygon: the vertices, any count >= 3.
+    std::vector<Vec2> points;
+    /// The part of the picture to draw, in 0..1 picture coordinates (x right, y down); fills
+    /// and flips change it.
+    Rect uv = {0, 0, 1, 1};
+    const Sprite* sprite = nullptr;
+    /// The size in screen pixels the picture is shown at, so that it is rasterised once at that
+    /// size (rounded up to a step, see the backend) rather than every frame.
+    Vec2 rasterSize;
+    Color color = Color::white();
+    // Text
+    std::string text;
+    float fontSize = 24;          // logical pixels
+    TextAlign align = TextAlign::MiddleCenter;
+    Rect box;                     // the text's box, screen pixels, top-left origin
+    std::string font;             // content path of the font ("" for the default)
+    // Clipping (interface masks): when set, nothing outside `clip` is drawn.
+    bool clipped = false;
+    Rect clip;
+};
+
+class DrawList {
+public:
+    void clear() { commands_.clear(); }
+    void add(DrawCommand c) { commands_.push_back(std::move(c)); }
+    const std::vector<DrawCommand>& commands() const { return commands_; }
+    /// The background colour the frame starts from (the main camera's).
+    Color background = {0, 0, 0, 1};
+
+private:
+    std::vector<DrawCommand> commands_;
+};
+
+}  // namespace cubby
