@@ -31,10 +31,18 @@ public:
     /// Logical screen pixels, origin bottom-left; z is the distance in front of the camera.
     Vec3 worldToScreenPoint(Vec3 world) const;
     Vec3 screenToWorldPoint(Vec3 screen) const;
+    /// Draw-list pixels (origin top-left, y down) of a world point.
+    Vec2 worldToDrawPoint(Vec3 world) const;
+    /// Logical screen pixels per world unit.
+    float pixelsPerWorldUnit() const;
     /// A ray into the scene (along +z) through the screen point.
     Ray screenPointToRay(Vec2 screen) const;
     /// The visible world rectangle.
     Rect worldRect() const;
+
+    /// Where the camera is: its object's position, or the origin for one made in code with
+    /// no object.
+    Vec3 eye() const;
 
     void onEnable() override;
     void onDisable() override;
