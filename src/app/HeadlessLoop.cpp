@@ -6,6 +6,9 @@
 #include "app/GameSession.h"
 #include "app/ScriptRunner.h"
 #include "engine/core/Engine.h"
+#include "engine/headless/FileCapture.h"
+#include "engine/headless/HeadlessAudioOutput.h"
+#include "engine/sound/AudioSystem.h"
 
 namespace cubby {
 
@@ -21,11 +24,39 @@ int runHeadless(const AppOptions& options) {
     }
     GameSession session(options);
     if (!session.boot()) return 2;
+
+    // Sound and microphone on the fixed clock: no device is ever opened.
+    headless::HeadlessAudioOutput output;
+    output.open(AudioSystem::mixer());
+    if (!options.audioOut.empty() && !output.recordTo(options.audioOut)) {
+        std::cerr << "cubby: cannot write " << options.audioOut << "\n";
+        return 2;
+    }
+    headless::FileCapture capture;
+    AudioSystem::microphone().setDriver(&capture);
+    AudioSystem::microphone().setPermission(options.permissions != "refuse");
+    if (!options.mic.empty()) capture.play(options.mic);
+
+    constexpr float kStep = 1.0f / 60.0f;
     RunnerHooks hooks;
-    hooks.stepFrame = [] { Engine::get().step(1.0f / 60.0f); };
+    hooks.stepFrame = [&] {
+        capture.advance(kStep);
+        Engine::get().step(kStep);
+        output.step(kStep);
+    };
+    hooks.mic = [&](const std::string& file, std::string& err) {
+        if (!capture.play(file)) {
+            err = "cannot read the sound file " + file;
+            return false;
+        }
+        return true;
+    };
+    hooks.takeSounds = [] { return AudioSystem::takeStartedClips(); };
     ScriptRunner runner(hooks, std::cout, std::cerr);
     int code = runner.run(script, options.script);
     session.shutdown();
+    AudioSystem::microphone().setDriver(nullptr);
+    output.close();
     std::cout.flush();
     return code;
 }
