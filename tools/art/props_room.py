@@ -167,7 +167,7 @@ def shower_water():
         d.add(path(P("M", 130 + (x - 130) * 0.3, 10, "Q", x + wob, 280, x, 540), fill="none",
                    stroke="#8fd3ff", stroke_width=7, stroke_linecap="round", opacity=0.6),
               path(P("M", 130 + (x - 130) * 0.3, 10, "Q", x + wob, 280, x, 540), fill="none",
-                   stroke=WHITE, stroke_width=2.5, stroke_linecap="round", opacity=0.7))
+                   stroke=WHITE, stroke_width=4, stroke_linecap="round", opacity=0.75))
     return d
 
 
@@ -198,8 +198,10 @@ def towel():
     for y in (62, 150):
         d.add(path(P("M", 20, y, "Q", 120, y - 24, 220, y), fill="none", stroke=WHITE,
                    stroke_width=8, opacity=0.75))
-    d.add(path(P("M", 150, 34, "L", 170, 110, "L", 196, 104, "L", 190, 38), fill="#f58bb4",
-               **O4))
+    d.add(path(P("M", 148, 32, "L", 196, 40, "Q", 190, 74, 176, 104, "Q", 156, 70, 148, 32, "Z"),
+               fill="#f58bb4", **O4),
+          path(P("M", 160, 44, "Q", 170, 66, 176, 88), fill="none", stroke=WHITE,
+               stroke_width=4, opacity=0.6, stroke_linecap="round"))
     return d
 
 

@@ -49,9 +49,9 @@ Placements that match the room backgrounds (world units, sprite at scale 1 unles
 
 ROOMS = """# Rooms
 
-Backgrounds for the five room scenes, each the whole screen of a room camera (orthographic size 8,
-9 x 16 world units in portrait 540 x 960): 900 x 1600 px, placed at (0, 0) at scale 1. Picture y
-runs down; world y = (800 - picture y) / 100.
+Backgrounds for the five room scenes (and one for the title scene), each the whole screen of a
+room camera (orthographic size 8, 9 x 16 world units in portrait 540 x 960): 900 x 1600 px,
+placed at (0, 0) at scale 1. Picture y runs down; world y = (800 - picture y) / 100.
 
 Where the pet stands (its body centre, with the rig of `cubby/README.md`; its soles are 2.00
 below the body centre):

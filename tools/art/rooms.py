@@ -228,9 +228,9 @@ def bed_room():
     d = Doc(W, H)
     d.add(rect(0, 0, W, 1100, fill=v(d, "#e4dcff", "#d4c8f7")))
     stars = []
-    for j, y in enumerate(range(60, 1100, 140)):
-        for i, x in enumerate(range(50 + (j % 2) * 70, W, 140)):
-            if (i + j) % 4 == 0:
+    for j, y in enumerate(range(50, 1100, 100)):
+        for i, x in enumerate(range(40 + (j % 2) * 50, W, 100)):
+            if (i + 2 * j) % 5 == 0:
                 stars.append(path(rounded_star_path(x, y, 11, 5), fill=WHITE))
             else:
                 stars.append(circle(x, y, 5, fill=WHITE))
@@ -250,7 +250,7 @@ def bed_room():
     for i in range(7):
         t = (i + 0.5) / 7
         x = 20 + 420 * t
-        y = 560 + 80 * 2 * t * (1 - t) * 2 * 0.5 * 2
+        y = 560 + 160 * t * (1 - t)
         col = ("#ffd166", "#ff9fc6", "#9fe3ff")[i % 3]
         d.add(polygon([(x - 16, y), (x + 16, y), (x, y + 34)], fill=col))
     # nightstand on the right for the clock and the lamp
@@ -449,9 +449,68 @@ ITEMS = [
 ]
 
 
+def title_background():
+    """The title scene: a house on a hill under a sunny sky; the top third is left calm for the
+    game's name, the lower middle for the pet and the play button."""
+    d = Doc(W, H)
+    d.add(rect(0, 0, W, H, fill=v(d, "#7fc8ff", "#e6f6ff")))
+    d.add(circle(160, 200, 170, fill=d.rad([(0, "#fff6b0", 0.9), (1, "#fff6b0", 0)])),
+          circle(160, 200, 80, fill="#ffe27a"))
+    for bx, by, s in ((620, 180, 1.3), (380, 420, 0.9), (790, 560, 0.8), (120, 640, 0.7)):
+        for dx, dy, r in ((-40, 8, 30), (0, -10, 42), (44, 8, 30), (10, 18, 30)):
+            d.add(circle(bx + dx * s, by + dy * s, r * s, fill=WHITE, opacity=0.95))
+    d.add(path(P("M", 0, 1010, "Q", 250, 860, 520, 960, "Q", 720, 900, 900, 980, "L", 900, H,
+                 "L", 0, H, "Z"), fill="#a9e08e"),
+          path(P("M", 0, 1120, "Q", 300, 1020, 600, 1110, "Q", 780, 1070, 900, 1100, "L", 900,
+                 H, "L", 0, H, "Z"), fill=v(d, "#8fd37a", "#5cb85c")))
+    # the house: five windows for the five rooms
+    wall = v(d, "#fff1dc", "#ffd9b3")
+    d.add(ellipse(450, 1090, 300, 30, fill="#000000", opacity=0.1),
+          rect(600, 700, 50, 110, 6, fill="#c9662d", **SL),
+          rect(190, 820, 520, 270, 20, fill=wall, **SL),
+          path(P("M", 150, 840, "L", 450, 620, "L", 750, 840, "Z"), fill=v(d, "#ff8f86",
+                                                                         "#d9534f"), **SL),
+          circle(450, 750, 44, fill="#fff8ee", **SL),
+          circle(450, 750, 32, fill=v(d, "#fff6a8", "#ffd166")))
+    for x, y in ((240, 860), (370, 860), (540, 860), (640, 860)):
+        d.add(rect(x, y, 70, 70, 12, fill=v(d, "#fff6a8", "#ffd166"), **SL),
+              line(x + 35, y, x + 35, y + 70, stroke="#fff8ee", stroke_width=6),
+              line(x, y + 35, x + 70, y + 35, stroke="#fff8ee", stroke_width=6))
+    d.add(rect(405, 960, 90, 130, 40, fill=v(d, "#c98a4b", "#93602f"), **SL),
+          circle(475, 1030, 7, fill="#ffd166"),
+          path(P("M", 420, 1090, "Q", 400, 1300, 300, H, "L", 600, H, "Q", 500, 1300, 480, 1090,
+                 "Z"), fill="#f3dfb4", opacity=0.9))
+    for x, y, col in ((120, 1250, "#ffd166"), (240, 1420, "#ff9fc6"), (700, 1240, WHITE),
+                      (800, 1450, "#ffd166"), (640, 1520, "#ff9fc6"), (90, 1520, WHITE)):
+        for k in range(5):
+            a = math.radians(k * 72)
+            d.add(circle(x + 11 * math.cos(a), y + 11 * math.sin(a), 9, fill=col))
+        d.add(circle(x, y, 7, fill="#f5a623"))
+    return d
+
+
+def whole_bed():
+    """Both halves of the bed in one picture, cropped to the bed (no pet between them)."""
+    x0, y0, x1, y1 = 20, 690, 760, 1320
+    d = Doc(x1 - x0, y1 - y0)
+    for k, half in enumerate((bed_top(), bed_bottom())):
+        body = "\n".join(half.body)
+        for i, dd in enumerate(half.defs):
+            old = 'g%d"' % (i + 1)
+            new = 'b%dg%d"' % (k, i + 1)
+            d.defs.append(dd.replace('id="' + old, 'id="' + new))
+            body = body.replace("url(#g%d)" % (i + 1), "url(#b%dg%d)" % (k, i + 1))
+        d.add('<g transform="translate(%d %d)">\n%s\n</g>' % (-x0, -y0, body))
+    return d
+
+
 def write_all(cat):
     for name, fn, note in ITEMS:
         cat.write("rooms/%s.svg" % name, fn(), note)
+    cat.write("rooms/title.svg", title_background(), "title scene: a house with five lit "
+              "windows on a hill; the top third is calm for the game's name")
+    cat.write("props/bed.svg", whole_bed(), "the whole bed in one picture (bedTop and "
+              "bedBottom together), for places without the pet in it")
     front, fx, fy = bath_tub_front()
     cat.write("props/bathTubFront.svg", front,
               "front of the bath in bathRoom; put it at world (%.2f, %.2f) to cover the "
