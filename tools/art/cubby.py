@@ -390,7 +390,10 @@ Circles and boxes in body-local world units, y up:
 | RightCheek | circle at (0.86, 1.70), radius 0.32 |
 | Tummy | box centred (0.00, -0.20), 1.30 x 1.40 |
 | Feet | box centred (0.00, -1.70), 2.10 x 0.70 |
-| body (physics, trampoline) | box centred (0.00, 0.00), 2.10 x 5.40 |
+| body (physics, trampoline) | box centred (0.00, 0.75), 2.10 x 5.50 |
+
+The cheeks lie inside the head circle: give the cheek colliders priority where they overlap the
+head (for example nearer the camera), or a stroke across a cheek reads as a head tap.
 
 ## Whole picture
 

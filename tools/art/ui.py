@@ -27,6 +27,7 @@ COLOURS = {
     "night": ("#8f9be8", "#2f3a8f"),
     "gold": ("#fffbd0", "#ffc21f"),
     "grey": ("#f0f0f0", "#b8bec6"),
+    "mint": ("#d4fff0", "#3cc9a0"),
 }
 
 
@@ -199,6 +200,12 @@ def ic_prop(fn, box=80, rot=0, cx=60, cy=60):
     return lambda d: [embed(d, fn(), box, rot, cx, cy)]
 
 
+def ic_violin(d):
+    """The violin with its bow across it, so it is not mistaken for the guitar."""
+    return [embed(d, props_music.violin(), 84, 32, 58, 60, "v"),
+            embed(d, props_music.bow(), 80, -38, 62, 58, "b")]
+
+
 def ic_speaker(on):
     def ic(d):
         out = [polygon([(30, 50), (44, 50), (62, 34), (62, 86), (44, 70), (30, 70)],
@@ -363,7 +370,7 @@ def tramp_button(pressed):
 INSTRUMENTS = [
     ("drums", props_music.drums, "orange", 84, 0),
     ("synthesizer", props_music.synthesizer, "lilac", 84, 0),
-    ("violin", props_music.violin, "peach", 86, 35),
+    ("violin", None, "mint", 0, 0),
     ("guitar", props_music.guitar, "peach", 86, 35),
     ("trumpet", props_music.trumpet, "blue", 80, -20),
     ("whistle", props_music.whistle, "green", 66, 0),
@@ -414,7 +421,8 @@ def write_all(cat):
     for name, colour, icon, what in simple:
         cat.write("ui/%s.svg" % name, round_button(colour, icon), what)
     for name, fn, colour, box, rot in INSTRUMENTS:
-        cat.write("ui/%s.svg" % name, round_button(colour, ic_prop(fn, box, rot)),
+        icon = ic_violin if fn is None else ic_prop(fn, box, rot)
+        cat.write("ui/%s.svg" % name, round_button(colour, icon),
                   "performance button: %s" % ("singing (a microphone)" if name == "sing"
                                               else name))
     pairs = [
