@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/content/FieldTraits.h"
+#include "engine/scene/Component.h"
 
 namespace cubby {
 
