@@ -73,16 +73,22 @@ bool GameSession::boot() {
 }
 
 bool GameSession::startFirstScene() {
-    std::string first = options_.scene.empty() ? SceneManager::get().nameAt(0) : options_.scene;
-    if (first.empty()) {
-        std::fprintf(stderr, "cubby: the scene list is empty.\n");
+    auto& sm = SceneManager::get();
+    if (!options_.scene.empty()) {
+        if (sm.loadSceneNow(options_.scene)) return true;
+        std::fprintf(stderr, "cubby: could not start at the scene \"%s\" (see the log above).\n",
+                     options_.scene.c_str());
         return false;
     }
-    if (!SceneManager::get().loadSceneNow(first)) {
-        std::fprintf(stderr, "cubby: could not start at the scene \"%s\" (see the log above).\n", first.c_str());
-        return false;
+    // A missing or broken first scene should not keep the player out of the game: go on to the
+    // next scene of the list that loads.
+    for (size_t i = 0; i < sm.buildList().size(); ++i) {
+        if (sm.loadSceneNow(sm.buildList()[i])) return true;
+        if (i + 1 < sm.buildList().size())
+            Log::line("Starting at the next scene of the list, \"" + sm.buildList()[i + 1] + "\", instead.");
     }
-    return true;
+    std::fprintf(stderr, "cubby: no scene of the list could be loaded (see the log above).\n");
+    return false;
 }
 
 void GameSession::shutdown() {
