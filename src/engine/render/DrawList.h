@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -15,6 +16,10 @@ namespace cubby {
 class Sprite;
 
 enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+/// Content names of the alignments ("UpperLeft" ... "LowerRight"), for fields of this type.
+std::vector<std::pair<const char*, TextAlign>> cubbyEnumNames(TextAlign);
+/// How the lines of a text of several lines line up with each other.
+enum class TextJustify { FromAlign, Left, Center, Right };
 
 struct DrawCommand {
     enum class Kind {
@@ -37,7 +42,8 @@ struct DrawCommand {
     // Text
     std::string text;
     float fontSize = 24;          // logical pixels
-    TextAlign align = TextAlign::MiddleCenter;
+    TextAlign align = TextAlign::MiddleCenter;  // where the text block sits in `box`
+    TextJustify justify = TextJustify::FromAlign;  // lines of a block: by default as `align`
     Rect box;                     // the text's box, screen pixels, top-left origin
     std::string font;             // content path of the font ("" for the default)
     // Clipping (interface masks): when set, nothing outside `clip` is drawn.

@@ -24,6 +24,10 @@ public:
     /// Stop drawing `d` (no effect if not registered).
     static void removeDrawable(Drawable* d);
 
+    /// The developer overlay (F1 in the window toggles it); whoever draws the overlay reads it.
+    static bool developerOverlay() { return developerOverlay_; }
+    static void setDeveloperOverlay(bool on) { developerOverlay_ = on; }
+
     /// Builds the list from the current scene; the Engine calls this after lateUpdate.
     void render() override;
     /// The list built by the last render().
@@ -38,6 +42,7 @@ public:
 
 private:
     RenderModule() = default;
+    static inline bool developerOverlay_ = false;
     struct Entry {
         Drawable* drawable;
         uint64_t seq;
