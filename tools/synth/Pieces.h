@@ -1,0 +1,74 @@
+// Every sound the game plays, by name. Each function renders one finished clip.
+#pragma once
+
+#include "Track.h"
+
+namespace synth {
+
+// The cub's instrument performances (InstrumentPieces.cpp). All loop but the whistle and the
+// harp, which play once.
+Track violinPiece();
+Track drumsPiece();
+Track synthesizerPiece();
+Track guitarPiece();
+Track trumpetPiece();
+Track whistlePiece();
+Track harpPiece();
+Track pianoPiece();
+Track saxophonePiece();
+Track xylophonePiece();
+Track mixerPiece();
+Track balaphonePiece();
+Track singPiece();
+Track flutePiece();
+
+// Scene music (ScenePieces.cpp)
+Track titleMusic();
+Track bedroomAmbient();
+Track alphabetSong();
+Track danceLoop();
+Track gymLoop();
+Track ninjaMusic();
+Track fairyMusic();
+
+// The cub's reactions (CubEffects.cpp)
+Track snoring();
+Track fart();
+Track yippee();
+Track brush();
+Track tickling();
+Track feetJump();
+Track loo();
+Track jump();
+Track flush();
+Track slap();
+Track punch();
+Track headhit();
+Track wakeUp();
+Track towel();
+Track ball();
+
+// Props, interface and mini-games (PropEffects.cpp)
+Track tvSwitch();
+Track clockRing();
+Track toySqueak();
+Track toyBounce();
+Track birdTweet();
+Track eggCrack();
+Track splash();
+Track waterLoop();
+Track showerLoop();
+Track soapFoam();
+Track coinPickup();
+Track buttonClick();
+Track jumperJump();
+Track jumperSpring();
+Track jumperPropeller();
+Track jumperShield();
+Track jumperFall();
+Track ninjaHit();
+Track fairyFlight();
+Track fairyWin();
+Track fairyClick();
+
+}  // namespace synth
