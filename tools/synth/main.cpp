@@ -1,6 +1,6 @@
 // cubby_synth OUTDIR [--readme]: synthesises every sound of the game into OUTDIR/<name>.wav.
 // The output is the same on every run: nothing depends on the time, the machine or a seed
-// that is not written here.
+// that is not written here. With CUBBY_SYNTH_TIMES set it prints how long each sound took.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
