@@ -1,0 +1,134 @@
+#include "engine/sdl/SdlRenderTextures.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/content/Assets.h"
+#include "engine/render/Sprite.h"
+
+namespace cubby::sdl {
+
+namespace {
+// Frames a texture may go unused before it is freed (about 10 s at 60 fps).
+constexpr uint64_t kKeepFrames = 600;
+constexpr int kMaxSide = 4096;
+// Raster sizes step by 2^(1/4): at most 19% larger than asked, a few sizes per octave.
+constexpr float kStepsPerOctave = 4;
+
+SDL_Texture* toTexture(SDL_Renderer* r, SDL_Surface* s) {
+    if (!s) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+    SDL_FreeSurface(s);
+    if (t) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    }
+    return t;
+}
+}  // namespace
+
+SdlRenderTextures::~SdlRenderTextures() { clear(); }
+
+void SdlRenderTextures::clear() {
+    for (auto& [k, e] : textures_) SDL_DestroyTexture(e.texture);
+    textures_.clear();
+    if (placeholder_) SDL_DestroyTexture(placeholder_);
+    placeholder_ = nullptr;
+}
+
+std::pair<int, int> SdlRenderTextures::rasterSize(Vec2 natural, Vec2 out) {
+    float nw = std::max(natural.x, 1.0f), nh = std::max(natural.y, 1.0f);
+    float s = std::max(std::fabs(out.x) / nw, std::fabs(out.y) / nh);
+    s = std::max(s, 1.0f / 64);
+    float stepped = std::exp2(std::ceil(std::log2(s) * kStepsPerOctave - 1e-4f) / kStepsPerOctave);
+    int w = std::clamp(static_cast<int>(std::ceil(nw * stepped)), 1, kMaxSide);
+    int h = std::clamp(static_cast<int>(std::ceil(nh * stepped)), 1, kMaxSide);
+    return {w, h};
+}
+
+SDL_Texture* SdlRenderTextures::placeholder() {
+    if (placeholder_) return placeholder_;
+    // 8 x 8 cells of magenta and white: impossible to mistake for art.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            bool magenta = ((x / 8) + (y / 8)) % 2 == 0;
+            Uint32 c = magenta ? SDL_MapRGBA(s->format, 255, 0, 255, 255) : SDL_MapRGBA(s->format, 255, 255, 255, 255);
+            static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] = c;
+        }
+    placeholder_ = toTexture(renderer_, s);
+    if (placeholder_) SDL_SetTextureScaleMode(placeholder_, SDL_ScaleModeNearest);
+    return placeholder_;
+}
+
+SDL_Texture* SdlRenderTextures::rasterise(const std::string& path, int w, int h) {
+    auto it = svgText_.find(path);
+    if (it == svgText_.end()) {
+        std::string text, err;
+        if (!Assets::readText(path, text, err)) {
+            Log::line("The picture \"" + path + "\" cannot be drawn (" + err + "); a checker is drawn instead.");
+            broken_[path] = true;
+            return nullptr;
+        }
+        it = svgText_.emplace(path, std::move(text)).first;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(it->second.data(), static_cast<int>(it->second.size()));
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_RWclose(rw);
+    ++rasterCount_;
+    if (!s) {
+        Log::line("The picture \"" + path + "\" is not an SVG the game can draw (" + IMG_GetError() +
+                  "); a checker is drawn instead. Redraw it with the shapes content/art/README.md lists.");
+        broken_[path] = true;
+        svgText_.erase(path);
+        return nullptr;
+    }
+    return toTexture(renderer_, s);
+}
+
+SDL_Texture* SdlRenderTextures::decode(const std::string& path) {
+    std::string file = Assets::fileOf(path).string();
+    SDL_Surface* s = IMG_Load(file.c_str());
+    if (!s) {
+        Log::line("The picture \"" + path + "\" cannot be decoded (" + IMG_GetError() + "); a checker is drawn instead.");
+        broken_[path] = true;
+        return nullptr;
+    }
+    return toTexture(renderer_, s);
+}
+
+SDL_Texture* SdlRenderTextures::get(const Sprite& sprite, Vec2 out) {
+    if (sprite.placeholder || broken_.count(sprite.path)) return placeholder();
+    bool svg = sprite.isSvg();
+    int w = 0, h = 0;
+    if (svg) std::tie(w, h) = rasterSize({sprite.width, sprite.height}, out);
+    auto key = std::make_pair(sprite.path, (static_cast<uint64_t>(w) << 32) | static_cast<uint32_t>(h));
+    if (auto it = textures_.find(key); it != textures_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture;
+    }
+    SDL_Texture* t = svg ? rasterise(sprite.path, w, h) : decode(sprite.path);
+    if (!t) return placeholder();
+    textures_[key] = {t, frame_};
+    return t;
+}
+
+void SdlRenderTextures::endFrame() {
+    ++frame_;
+    if (frame_ % 60 != 0) return;
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (frame_ - it->second.lastUsed > kKeepFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace cubby::sdl

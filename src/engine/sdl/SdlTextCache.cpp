@@ -1,0 +1,91 @@
+#include "engine/sdl/SdlTextCache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "engine/base/Log.h"
+#include "engine/content/Assets.h"
+
+namespace cubby::sdl {
+
+namespace {
+constexpr uint64_t kKeepFrames = 120;
+}
+
+SdlTextCache::~SdlTextCache() {
+    clear();
+    if (ttfReady_) TTF_Quit();
+}
+
+void SdlTextCache::clear() {
+    for (auto& [k, e] : texts_) SDL_DestroyTexture(e.r.texture);
+    texts_.clear();
+    for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+    fonts_.clear();
+}
+
+TTF_Font* SdlTextCache::font(const std::string& path, int size) {
+    if (!ttfReady_) {
+        if (TTF_Init() != 0) {
+            if (!missing_["<ttf>"]) Log::line(std::string("Texts cannot be drawn: the font library did not start (") + TTF_GetError() + ").");
+            missing_["<ttf>"] = true;
+            return nullptr;
+        }
+        ttfReady_ = true;
+    }
+    const std::string& p = path.empty() ? std::string(kDefaultFont) : path;
+    if (missing_.count(p)) return nullptr;
+    auto key = std::make_pair(p, size);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    std::string file = Assets::fileOf(p).string();
+    TTF_Font* f = TTF_OpenFont(file.c_str(), size);
+    if (!f) {
+        Log::line("The font \"" + p + "\" cannot be opened (" + TTF_GetError() +
+                  "); texts in it are not drawn. Check the path (the game's font is " + kDefaultFont + ").");
+        missing_[p] = true;
+        return nullptr;
+    }
+    fonts_[key] = f;
+    return f;
+}
+
+SdlTextCache::Rendered SdlTextCache::get(const std::string& fontPath, int size, int justify, const std::string& text) {
+    if (text.empty() || size < 1) return {};
+    auto key = std::make_tuple(fontPath, size, justify, text);
+    if (auto it = texts_.find(key); it != texts_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.r;
+    }
+    TTF_Font* f = font(fontPath, size);
+    if (!f) return {};
+    TTF_SetFontWrappedAlign(f, justify == 1 ? TTF_WRAPPED_ALIGN_CENTER : justify == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_LEFT);
+    // Wrap length 0: lines break only at "\n".
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+    ++renderCount_;
+    if (!s) return {};
+    Rendered r;
+    r.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    r.width = s->w;
+    r.height = s->h;
+    SDL_FreeSurface(s);
+    if (!r.texture) return {};
+    SDL_SetTextureBlendMode(r.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(r.texture, SDL_ScaleModeLinear);
+    texts_[key] = {r, frame_};
+    return r;
+}
+
+void SdlTextCache::endFrame() {
+    ++frame_;
+    if (frame_ % 30 != 0) return;
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (frame_ - it->second.lastUsed > kKeepFrames) {
+            SDL_DestroyTexture(it->second.r.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace cubby::sdl

@@ -1,0 +1,53 @@
+// Texts drawn with SDL2_ttf. Each distinct (font, pixel size, lines alignment, text) is
+// rendered once, in white, into a texture that is tinted when drawn, so a text that only
+// changes colour or moves is not rendered again; textures unused for two seconds are freed.
+// A missing font logs one line and its texts are not drawn.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace cubby::sdl {
+
+class SdlTextCache {
+public:
+    /// The font used when a text names none.
+    static constexpr const char* kDefaultFont = "fonts/DejaVuSans-Bold.ttf";
+
+    explicit SdlTextCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~SdlTextCache();
+    SdlTextCache(const SdlTextCache&) = delete;
+    SdlTextCache& operator=(const SdlTextCache&) = delete;
+
+    struct Rendered {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;  // pixels
+    };
+    /// `justify` is 0 left, 1 centre, 2 right. Empty result when the text cannot be drawn.
+    Rendered get(const std::string& font, int pixelSize, int justify, const std::string& text);
+    void endFrame();
+    void clear();
+    uint64_t renderCount() const { return renderCount_; }
+
+private:
+    TTF_Font* font(const std::string& path, int size);
+    struct Entry {
+        Rendered r;
+        uint64_t lastUsed = 0;
+    };
+    SDL_Renderer* renderer_;
+    std::map<std::tuple<std::string, int, int, std::string>, Entry> texts_;
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    std::map<std::string, bool> missing_;
+    uint64_t frame_ = 0;
+    uint64_t renderCount_ = 0;
+    bool ttfReady_ = false;
+};
+
+}  // namespace cubby::sdl
