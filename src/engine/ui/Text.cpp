@@ -1,0 +1,102 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+
+#include "engine/content/Registry.h"
+
+namespace cubby {
+
+CUBBY_COMPONENT(Text) {
+    b.base<Graphic>();
+    b.field("text", &Text::text);
+    b.field("font", &Text::font);
+    b.field("fontSize", &Text::fontSize);
+    b.field("alignment", &Text::alignment);
+    b.field("resizeTextForBestFit", &Text::resizeTextForBestFit);
+    b.field("resizeTextMinSize", &Text::resizeTextMinSize);
+    b.field("resizeTextMaxSize", &Text::resizeTextMaxSize);
+}
+
+namespace {
+// DejaVu Sans Bold: about 0.66 em per letter or digit on average, 0.35 em per space, and a
+// line advance of 1.17 em.
+constexpr float kAdvance = 0.66f, kSpace = 0.35f, kLine = 1.17f;
+}  // namespace
+
+Vec2 Text::estimateSize(const std::string& s, float size, float wrapWidth) {
+    float widest = 0, line = 0;
+    int lines = 1;
+    auto advance = [&](size_t from, size_t to) {
+        float w = 0;
+        for (size_t i = from; i < to; ++i) {
+            unsigned char ch = static_cast<unsigned char>(s[i]);
+            if ((ch & 0xC0) == 0x80) continue;  // a UTF-8 continuation byte: part of a letter
+            w += (ch == ' ' ? kSpace : kAdvance) * size;
+        }
+        return w;
+    };
+    // Word by word: a word that does not fit on the line starts the next one.
+    size_t i = 0;
+    while (i <= s.size()) {
+        size_t end = s.find_first_of(" \n", i);
+        if (end == std::string::npos) end = s.size();
+        float word = advance(i, end);
+        float space = line > 0 ? kSpace * size : 0;
+        if (end == i) {
+            // No word here (a second space, a blank line): nothing to place.
+        } else if (wrapWidth > 0 && line > 0 && line + space + word > wrapWidth) {
+            widest = std::max(widest, line);
+            line = word;
+            ++lines;
+        } else {
+            line += space + word;
+        }
+        if (end < s.size() && s[end] == '\n') {
+            widest = std::max(widest, line);
+            line = 0;
+            ++lines;
+        }
+        i = end + 1;
+    }
+    widest = std::max(widest, line);
+    return {widest, static_cast<float>(lines) * kLine * size};
+}
+
+int Text::shownFontSize() const {
+    if (!resizeTextForBestFit) return fontSize;
+    auto* rt = rectTransform();
+    Rect r = rt ? rt->rect() : Rect{};
+    int lo = std::min(resizeTextMinSize, resizeTextMaxSize), hi = std::max(resizeTextMinSize, resizeTextMaxSize);
+    for (int s = hi; s > lo; --s) {
+        Vec2 need = estimateSize(text, static_cast<float>(s), r.w);
+        if (need.x <= r.w && need.y <= r.h) return s;
+    }
+    return lo;
+}
+
+void Text::populate(DrawList& list, const GraphicContext& ctx) {
+    Color c = drawnColor(ctx.groupAlpha);
+    if (c.a <= 0 || text.empty()) return;
+    const Rect& r = ctx.layout.rect;
+    Vec2 q[4] = {ctx.toDraw({r.x, r.y}), ctx.toDraw({r.x, r.y + r.h}), ctx.toDraw({r.x + r.w, r.y + r.h}),
+                 ctx.toDraw({r.x + r.w, r.y})};
+    float x0 = q[0].x, x1 = q[0].x, y0 = q[0].y, y1 = q[0].y;
+    for (const Vec2& p : q) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    DrawCommand cmd;
+    cmd.kind = DrawCommand::Kind::Text;
+    cmd.text = text;
+    cmd.box = {x0, y0, x1 - x0, y1 - y0};
+    cmd.fontSize = static_cast<float>(shownFontSize()) * ctx.pixelScale().y;
+    cmd.align = alignment;
+    cmd.font = font;
+    cmd.color = c;
+    applyClip(cmd, ctx);
+    list.add(std::move(cmd));
+}
+
+}  // namespace cubby

@@ -1,0 +1,39 @@
+// A text on a canvas, in a TrueType font from content (DejaVu Sans Bold unless set), fontSize
+// in canvas units, placed in its rectangle by `alignment`; lines longer than the rectangle wrap
+// at spaces. With resizeTextForBestFit the size is the largest from resizeTextMinSize to
+// resizeTextMaxSize at which the wrapped text fits its rectangle; the fit is estimated from
+// DejaVu Sans Bold's average advance, so headless runs and the window agree on it. The script
+// runner's "print text" reads `text`.
+#pragma once
+
+#include <string>
+
+#include "engine/render/DrawList.h"
+#include "engine/scene/Inspect.h"
+#include "engine/ui/Graphic.h"
+
+namespace cubby {
+
+class Text : public Graphic, public TextSource {
+public:
+    std::string text;
+    std::string font = "fonts/DejaVuSans-Bold.ttf";
+    int fontSize = 14;
+    TextAlign alignment = TextAlign::UpperLeft;
+    bool resizeTextForBestFit = false;
+    int resizeTextMinSize = 10;
+    int resizeTextMaxSize = 40;
+
+    Text() { color = {0.196f, 0.196f, 0.196f, 1}; }
+
+    /// The size the text is drawn at in canvas units (fontSize, or the best fit).
+    int shownFontSize() const;
+    /// The estimated size of `s` at `size` wrapped at spaces to `wrapWidth` (0: no wrapping):
+    /// the width of the longest line and the height of all lines.
+    static Vec2 estimateSize(const std::string& s, float size, float wrapWidth = 0);
+
+    std::string displayedText() const override { return text; }
+    void populate(DrawList& list, const GraphicContext& ctx) override;
+};
+
+}  // namespace cubby
