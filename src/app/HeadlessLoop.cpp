@@ -5,6 +5,7 @@
 
 #include "app/GameSession.h"
 #include "app/ScriptRunner.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/headless/FileCapture.h"
 #include "engine/headless/HeadlessAudioOutput.h"
@@ -39,8 +40,10 @@ int runHeadless(const AppOptions& options) {
 
     constexpr float kStep = 1.0f / 60.0f;
     RunnerHooks hooks;
+    // While the app is paused the game stands still, as on a phone in the background.
     hooks.stepFrame = [&] {
         capture.advance(kStep);
+        if (Application::isPaused()) return;
         Engine::get().step(kStep);
         output.step(kStep);
     };

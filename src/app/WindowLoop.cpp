@@ -11,7 +11,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/render/RenderModule.h"
+#include "engine/sdl/SdlAudioOutput.h"
+#include "engine/sdl/SdlCapture.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/sound/AudioSystem.h"
 
 namespace cubby {
 
@@ -19,11 +22,20 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The window's sound: the SDL output pulls the mixer and the SDL capture feeds the microphone,
+// both pumped from the main loop so that no game code runs on another thread.
+struct WindowSound {
+    sdl::SdlAudioOutput output;
+    sdl::SdlCapture capture;
+};
+WindowSound* gSound = nullptr;
+
 /// One frame in the window: events, the game's frame, the picture.
 void frame(sdl::SdlWindow& window, float dt) {
     if (!window.pollEvents()) Application::quit();
-    // audio: pump the SDL sound output here, once a frame, before the game's step.
+    if (gSound) gSound->capture.pump();
     if (!Application::isPaused()) Engine::get().step(dt);
+    if (gSound) gSound->output.pump();
     window.present(RenderModule::get().lastDrawList());
 }
 
@@ -40,6 +52,7 @@ int runScript(sdl::SdlWindow& window, const AppOptions& options) {
     hooks.screenshot = [&window](const std::string& file, std::string& error) {
         return window.screenshot(RenderModule::get().lastDrawList(), file, error);
     };
+    hooks.takeSounds = [] { return AudioSystem::takeStartedClips(); };
     ScriptRunner runner(hooks, std::cout, std::cerr);
     return runner.run(script, options.script);
 }
@@ -78,11 +91,17 @@ int runWindow(const AppOptions& options) {
                   << ".\n       Run it on a desktop (or under xvfb-run), or use --headless --script FILE.\n";
         return 2;
     }
-    // audio: open the SDL sound output and the microphone here, now that SDL is up.
+    WindowSound sound;
+    gSound = &sound;
+    sound.output.open(AudioSystem::mixer());  // no device: one log line, the game runs silent
+    AudioSystem::microphone().setDriver(&sound.capture);
+    AudioSystem::microphone().setPermission(options.permissions != "refuse");
     RenderModule::get();
     int code = options.script.empty() ? runInteractive(window, session) : runScript(window, options);
-    // audio: close the sound output and the microphone here, before the window goes.
     session.shutdown();
+    AudioSystem::microphone().setDriver(nullptr);
+    sound.output.close();
+    gSound = nullptr;
     window.close();
     std::cout.flush();
     return code;
