@@ -136,6 +136,20 @@ TEST_F(StateMachine, ADisabledAnimatorStandsStill) {
     EXPECT_EQ(state(), "Base Layer.Jump") << "parameters set while disabled are kept";
 }
 
+TEST_F(StateMachine, AtTimeScaleZeroOnlyAnUnscaledAnimatorPlaysOn) {
+    for (AnimatorUpdateMode mode : {AnimatorUpdateMode::Normal, AnimatorUpdateMode::UnscaledTime}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        animator->updateMode = mode;
+        animator->Play("Jump", 0, 0.0f);
+        stepFrames(1);
+        Time::setTimeScale(0);
+        stepFrames(15);
+        EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime,
+                    mode == AnimatorUpdateMode::Normal ? 0.0f : 0.5f, 1e-3f);
+        Time::setTimeScale(1);
+    }
+}
+
 TEST_F(StateMachine, PlayByNameWithOrWithoutTheLayerAndTheStateInfoFollows) {
     animator->Play("Base Layer.Jump");
     stepFrames(16);  // the first pose at 0, then 15 frames: 0.25 s of 0.5 s

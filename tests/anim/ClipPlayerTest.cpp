@@ -1,6 +1,7 @@
 // The clip player: keyed tracks on children at the right times, wrap modes, speed, the rule that
 // a playing state is not restarted, field tracks, and event markers once per pass.
 #include "AnimTestSupport.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace cubby::test {
 namespace {
@@ -141,6 +142,18 @@ TEST_F(ClipPlayer, FieldTracksSwapTextsAndBlendNumbersAndColours) {
     EXPECT_NEAR(eye->tint.b, 1, kEps);
     EXPECT_NEAR(eye->tint.r, 0, kEps);
     EXPECT_TRUE(anim->IsPlaying("Swap"));
+    auto* picture = obj("Rig/Head/EyeL")->getComponent<SpriteRenderer>();
+    EXPECT_EQ(Assets::pathOf(picture->sprite.get()), "art/test/eyeShut.svg");
+
+    // A stepped value is written when its key comes up: code may change it in between, and a
+    // new start of the state writes it again.
+    eye->label = "painted";
+    run(0.1f);
+    EXPECT_EQ(eye->label, "painted");
+    anim->Stop();
+    playFor("Swap", 0);
+    EXPECT_EQ(eye->label, "open");
+    EXPECT_EQ(Assets::pathOf(picture->sprite.get()), "art/test/eyeOpen.svg");
 }
 
 TEST_F(ClipPlayer, EventMarkersAreCalledOncePerPassAlsoWhenLooping) {
@@ -228,6 +241,13 @@ TEST_F(ClipPlayer, ClipsAddedInCodePlayToo) {
     playFor("Dive", 0.5f);
     EXPECT_NEAR(arm->transform.localPosition.z, -2, kEps);
     EXPECT_EQ(arm->transform.localPosition.x, 0) << "an axis track leaves the other axes alone";
+
+    // A copy of the object carries the state added in code.
+    GameObject* copy = instantiate(obj("Rig"));
+    auto* copied = copy->getComponent<Animation>();
+    ASSERT_NE(copied->findState("Dive"), nullptr);
+    EXPECT_EQ(copied->findState("Dive")->clip, clip);
+    EXPECT_EQ(copied->GetClipCount(), anim->GetClipCount());
 }
 
 }  // namespace

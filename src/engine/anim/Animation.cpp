@@ -135,7 +135,21 @@ AnimationState* Animation::AddClip(std::shared_ptr<AnimationClip> c, const std::
         s = states_.back().get();
         s->name = n;
     }
-    s->clip = std::move(c);
+    // A clip made in code gets a content path, so that fields can name it (and copies find it).
+    if (c && Assets::pathOf(c.get()).empty()) {
+        static int made = 0;
+        Assets::put<AnimationClip>(
+            "made-in-code/" + n + "-" + std::to_string(++made) + ".clip.json", c);
+    }
+    s->clip = c;
+    // The content list follows, so that a copy of the object (instantiate) has the state too.
+    auto entry = std::find_if(clips.begin(), clips.end(), [&](const AnimationClipEntry& e) {
+        return (e.name.empty() && e.clip ? e.clip->name : e.name) == n;
+    });
+    if (entry == clips.end())
+        clips.push_back({n, std::move(c)});
+    else
+        entry->clip = std::move(c);
     return s;
 }
 
@@ -199,7 +213,7 @@ void Animation::startState(AnimationState& s) {
     s.time = 0;
     s.startOrder_ = ++startCounter_;
     ++generation_;
-    if (s.binding_) s.binding_->retryMissing();
+    if (s.binding_) s.binding_->restart();
 }
 
 void Animation::Stop() {

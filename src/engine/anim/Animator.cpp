@@ -146,7 +146,7 @@ void Animator::enter(size_t layer, int state, float normalizedTime) {
     run.time = static_cast<double>(normalizedTime) * def.timeBase();
     run.fresh = true;
     ++generation_;
-    if (auto& b = run.bindings[static_cast<size_t>(state)]) b->retryMissing();
+    if (auto& b = run.bindings[static_cast<size_t>(state)]) b->restart();
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {

@@ -85,8 +85,9 @@ void ClipBinding::bind(Bound& b, bool quiet) {
     b.field = f;
 }
 
-void ClipBinding::retryMissing() {
+void ClipBinding::restart() {
     for (Bound& b : bound_) {
+        b.lastKey = -1;
         if (!b.dead || b.refused) continue;
         b.dead = false;
         b.object.reset();
@@ -133,6 +134,14 @@ void ClipBinding::apply(float t) {
                 break;
             }
             case TrackTarget::Field:
+                // A stepped value (a picture, a text) is written when its key changes, not every
+                // frame: that spares a value conversion and an asset lookup per frame.
+                if (!tr.numeric || k0.constant) {
+                    if (static_cast<int>(i) == b.lastKey) break;
+                    b.lastKey = static_cast<int>(i);
+                } else {
+                    b.lastKey = -1;
+                }
                 writeField(b, k0, u > 0 ? k1 : nullptr, u);
                 break;
         }

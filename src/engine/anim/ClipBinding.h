@@ -26,8 +26,9 @@ class ClipBinding {
 
     /// Writes the pose at clip time `t` (seconds, 0 .. length).
     void apply(float t);
-    /// Looks again, quietly, for targets that were missing (a part added since).
-    void retryMissing();
+    /// The state that plays this clip starts again: stepped values are written anew even if
+    /// their key is the same, and targets that were missing are looked for again, quietly.
+    void restart();
 
     /// Calls the events whose markers are passed while the play time goes from `from` to `to`
     /// seconds (unwrapped, speed applied): every marker once per pass, also on each loop.
@@ -54,6 +55,7 @@ class ClipBinding {
         bool dead = false;     // target missing or value refused: skipped from now on
         bool refused = false;  // the target refused a value: not tried again
         bool warned = false;   // a fallback (missing picture) was reported
+        int lastKey = -1;      // stepped field values: the key written last
     };
     void bind(Bound& b, bool quiet);
     void writeField(Bound& b, const Keyframe& k0, const Keyframe* k1, float u);
