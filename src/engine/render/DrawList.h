@@ -46,6 +46,8 @@ struct DrawCommand {
     TextJustify justify = TextJustify::FromAlign;  // lines of a block: by default as `align`
     Rect box;                     // the text's box, screen pixels, top-left origin
     std::string font;             // content path of the font ("" for the default)
+    /// The Drawable that added the command (set by the render module; for tests and tools).
+    const void* source = nullptr;
     // Clipping (interface masks): when set, nothing outside `clip` is drawn.
     bool clipped = false;
     Rect clip;
@@ -56,6 +58,11 @@ public:
     void clear() { commands_.clear(); }
     void add(DrawCommand c) { commands_.push_back(std::move(c)); }
     const std::vector<DrawCommand>& commands() const { return commands_; }
+    size_t size() const { return commands_.size(); }
+    /// Marks the commands from `first` on as added by `source`.
+    void stamp(size_t first, const void* source) {
+        for (size_t i = first; i < commands_.size(); ++i) commands_[i].source = source;
+    }
     /// The background colour the frame starts from (the main camera's).
     Color background = {0, 0, 0, 1};
 

@@ -50,7 +50,9 @@ void RenderModule::render() {
         if (std::find(removedWhileDrawing_.begin(), removedWhileDrawing_.end(), e.drawable) !=
             removedWhileDrawing_.end())
             continue;
+        size_t first = list_.size();
         e.drawable->draw(list_, cam);
+        list_.stamp(first, e.drawable);
     }
     drawing_ = false;
 }
