@@ -13,6 +13,7 @@
 #include "engine/render/RenderModule.h"
 #include "engine/sdl/SdlAudioOutput.h"
 #include "engine/sdl/SdlCapture.h"
+#include "engine/sdl/SdlImgui.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sound/AudioSystem.h"
 
@@ -97,11 +98,15 @@ int runWindow(const AppOptions& options) {
     AudioSystem::microphone().setDriver(&sound.capture);
     AudioSystem::microphone().setPermission(options.permissions != "refuse");
     RenderModule::get();
+    // Debug panels and the F1 overlay; without them the game runs on.
+    sdl::SdlImgui imgui;
+    imgui.attach(window);
     int code = options.script.empty() ? runInteractive(window, session) : runScript(window, options);
     session.shutdown();
     AudioSystem::microphone().setDriver(nullptr);
     sound.output.close();
     gSound = nullptr;
+    imgui.detach();
     window.close();
     std::cout.flush();
     return code;

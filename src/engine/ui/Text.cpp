@@ -23,43 +23,64 @@ namespace {
 constexpr float kAdvance = 0.66f, kSpace = 0.35f, kLine = 1.17f;
 }  // namespace
 
-Vec2 Text::estimateSize(const std::string& s, float size, float wrapWidth) {
-    float widest = 0, line = 0;
-    int lines = 1;
-    auto advance = [&](size_t from, size_t to) {
-        float w = 0;
-        for (size_t i = from; i < to; ++i) {
-            unsigned char ch = static_cast<unsigned char>(s[i]);
-            if ((ch & 0xC0) == 0x80) continue;  // a UTF-8 continuation byte: part of a letter
-            w += (ch == ' ' ? kSpace : kAdvance) * size;
-        }
-        return w;
-    };
-    // Word by word: a word that does not fit on the line starts the next one.
+namespace {
+
+float advanceOf(const std::string& s, size_t from, size_t to, float size) {
+    float w = 0;
+    for (size_t i = from; i < to; ++i) {
+        unsigned char ch = static_cast<unsigned char>(s[i]);
+        if ((ch & 0xC0) == 0x80) continue;  // a UTF-8 continuation byte: part of a letter
+        w += (ch == ' ' ? kSpace : kAdvance) * size;
+    }
+    return w;
+}
+
+}  // namespace
+
+std::string Text::wrap(const std::string& s, float size, float width) {
+    if (width <= 0) return s;
+    std::string out;
+    float line = 0;
     size_t i = 0;
+    // Word by word: a word that does not fit after others starts the next line.
     while (i <= s.size()) {
         size_t end = s.find_first_of(" \n", i);
         if (end == std::string::npos) end = s.size();
-        float word = advance(i, end);
-        float space = line > 0 ? kSpace * size : 0;
-        if (end == i) {
-            // No word here (a second space, a blank line): nothing to place.
-        } else if (wrapWidth > 0 && line > 0 && line + space + word > wrapWidth) {
-            widest = std::max(widest, line);
-            line = word;
-            ++lines;
-        } else {
-            line += space + word;
+        if (end > i) {
+            float word = advanceOf(s, i, end, size);
+            float space = line > 0 ? kSpace * size : 0;
+            if (line > 0 && line + space + word > width) {
+                out += '\n';
+                line = word;
+            } else {
+                if (line > 0) out += ' ';
+                line += space + word;
+            }
+            out.append(s, i, end - i);
         }
         if (end < s.size() && s[end] == '\n') {
-            widest = std::max(widest, line);
+            out += '\n';
             line = 0;
-            ++lines;
         }
         i = end + 1;
     }
-    widest = std::max(widest, line);
-    return {widest, static_cast<float>(lines) * kLine * size};
+    return out;
+}
+
+Vec2 Text::estimateSize(const std::string& s, float size, float wrapWidth) {
+    std::string lines = wrap(s, size, wrapWidth);
+    float widest = 0;
+    int count = 0;
+    size_t i = 0;
+    while (true) {
+        size_t end = lines.find('\n', i);
+        if (end == std::string::npos) end = lines.size();
+        widest = std::max(widest, advanceOf(lines, i, end, size));
+        ++count;
+        if (end >= lines.size()) break;
+        i = end + 1;
+    }
+    return {widest, static_cast<float>(count) * kLine * size};
 }
 
 int Text::shownFontSize() const {
@@ -89,9 +110,11 @@ void Text::populate(DrawList& list, const GraphicContext& ctx) {
     }
     DrawCommand cmd;
     cmd.kind = DrawCommand::Kind::Text;
-    cmd.text = text;
+    int shown = shownFontSize();
+    // Lines break at spaces inside the rectangle, measured the way best fit measures them.
+    cmd.text = wrap(text, static_cast<float>(shown), r.w);
     cmd.box = {x0, y0, x1 - x0, y1 - y0};
-    cmd.fontSize = static_cast<float>(shownFontSize()) * ctx.pixelScale().y;
+    cmd.fontSize = static_cast<float>(shown) * ctx.pixelScale().y;
     cmd.align = alignment;
     cmd.font = font;
     cmd.color = c;

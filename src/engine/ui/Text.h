@@ -28,6 +28,9 @@ public:
 
     /// The size the text is drawn at in canvas units (fontSize, or the best fit).
     int shownFontSize() const;
+    /// `s` with line breaks put at spaces so that no line is estimated wider than `width` at
+    /// `size` (a single word wider than that keeps its own line).
+    static std::string wrap(const std::string& s, float size, float width);
     /// The estimated size of `s` at `size` wrapped at spaces to `wrapWidth` (0: no wrapping):
     /// the width of the longest line and the height of all lines.
     static Vec2 estimateSize(const std::string& s, float size, float wrapWidth = 0);
