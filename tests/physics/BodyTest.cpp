@@ -210,6 +210,24 @@ TEST_F(Bodies, FieldChangesReachBox2DEvenOnBodiesAtRest) {
     y = tile->transform.position().y;
     stepSeconds(0.5f);
     EXPECT_EQ(tile->transform.position().y, y);
+    EXPECT_EQ(Physics2D::OverlapPoint(tile->transform.position().xy()), nullptr)
+        << "nor does it answer queries";
+}
+
+TEST_F(Bodies, ABodySwitchedOffComesBackAtRest) {
+    // The jumper's pool: a broken tile that fell is switched off, put at the top and reused.
+    GameObject* tile = makeObject("Tile", {0, 0, 0});
+    auto* rb = tile->addComponent<Rigidbody2D>();
+    tile->addComponent<BoxCollider2D>()->isTrigger = true;
+    stepSeconds(1.0f);
+    ASSERT_LT(rb->velocity.y, -5);
+    tile->setActive(false);
+    rb->gravityScale = 0;
+    tile->transform.localPosition = {1, 20, 0};
+    tile->setActive(true);
+    stepSeconds(1.0f);
+    EXPECT_EQ(tile->transform.position(), (Vec3{1, 20, 0}));
+    EXPECT_EQ(rb->velocity, (Vec2{0, 0}));
 }
 
 TEST_F(Bodies, AChangedColliderOffsetOrSizeMovesWhereTheBodyIsMet) {

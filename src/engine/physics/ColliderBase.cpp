@@ -36,11 +36,13 @@ Bounds ColliderBase::worldBounds() const {
     return Bounds::fromMinMax({lo.x, lo.y, z}, {hi.x, hi.y, z});
 }
 
+bool ColliderBase::isLive() const {
+    return registered_ && (!body_ || !body_->b2() || body_->b2()->IsEnabled());
+}
+
 // Pointer ------------------------------------------------------------------------------------
 
-bool ColliderBase::pointerEnabled() const {
-    return isActiveAndEnabled() && !gameObject()->isDestroyed();
-}
+bool ColliderBase::pointerEnabled() const { return isLive() && !gameObject()->isDestroyed(); }
 
 bool ColliderBase::pointerHit(Vec2 screen, float& order) const {
     Camera* cam = Camera::main();

@@ -42,8 +42,9 @@ public:
                         Vec3& normal) const = 0;
     /// The world box the collider covers now (z is the object's depth).
     Bounds worldBounds() const;
-    /// Enabled on an active object, so taking part in contacts and queries.
-    bool isLive() const { return registered_; }
+    /// Enabled on an active object and on a simulated body, so taking part in contacts,
+    /// queries and taps.
+    bool isLive() const;
 
     /// The body the fixtures hang on now (nullptr while disabled).
     PhysicsBody* body() const { return body_; }

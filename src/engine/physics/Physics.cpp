@@ -26,7 +26,8 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
     Ray r{ray.origin, ray.direction.normalized()};
     if (r.direction.length() == 0 || !(maxDistance >= 0)) return {};
     for (ColliderBase* base : PhysicsModule::get().colliders()) {
-        if (base->kind() != PhysicsKind::Room || !onLayers(base, layerMask)) continue;
+        if (base->kind() != PhysicsKind::Room || !base->isLive() || !onLayers(base, layerMask))
+            continue;
         auto* c = static_cast<Collider*>(base);
         RaycastHit h;
         if (!c->rayHit(r, maxDistance, h.distance, h.point, h.normal)) continue;

@@ -42,6 +42,9 @@ void Rigidbody::onDisable() {
     m.remove(this);
     body_.destroy();
     moving_ = moveApplied_ = false;
+    // A body switched off comes back at rest.
+    velocity = {};
+    angularVelocity = {};
 }
 
 void Rigidbody::pushSettings(bool force) {

@@ -50,6 +50,9 @@ void Rigidbody2D::onDisable() {
     m.remove(this);
     body_.destroy();
     moving_ = moveApplied_ = false;
+    // A body switched off comes back at rest (a pooled tile must not drift when it is reused).
+    velocity = {};
+    angularVelocity = 0;
 }
 
 void Rigidbody2D::pushSettings(bool force) {
