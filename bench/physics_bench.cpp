@@ -41,7 +41,8 @@ Camera* camera() {
 void buildJumper(bool triggerTiles) {
     World::get().clear();
     for (int i = 0; i < 40; ++i) {
-        GameObject* tile = object("Tile" + std::to_string(i), {std::sin(i * 1.7f) * 2.5f, i * 1.2f, 0});
+        GameObject* tile =
+            object("Tile" + std::to_string(i), {std::sin(i * 1.7f) * 2.5f, i * 1.2f, 0});
         auto* rb = tile->addComponent<Rigidbody2D>();
         rb->gravityScale = 0;
         rb->bodyType = triggerTiles ? RigidbodyType2D::Dynamic : RigidbodyType2D::Static;
@@ -52,10 +53,13 @@ void buildJumper(bool triggerTiles) {
     GameObject* floor = object("Floor", {0, -2, 0});
     floor->addComponent<BoxCollider2D>()->size = {12, 1};
     for (int i = 0; i < 100; ++i) {
-        GameObject* b = object("Player" + std::to_string(i), {-3 + (i % 10) * 0.6f, 2 + (i / 10) * 3.0f, 0});
+        GameObject* b =
+            object("Player" + std::to_string(i), {-3 + (i % 10) * 0.6f, 2 + (i / 10) * 3.0f, 0});
         b->addComponent<Rigidbody2D>();
-        if (i % 2) b->addComponent<CircleCollider2D>()->radius = 0.25f;
-        else b->addComponent<BoxCollider2D>()->size = {0.5f, 0.5f};
+        if (i % 2)
+            b->addComponent<CircleCollider2D>()->radius = 0.25f;
+        else
+            b->addComponent<BoxCollider2D>()->size = {0.5f, 0.5f};
     }
     // Let them land and pile up before measuring.
     for (int i = 0; i < 150; ++i) PhysicsModule::get().fixedStep(0.02f);
@@ -76,13 +80,20 @@ Camera* buildRoom() {
     World::get().clear();
     Camera* cam = camera();
     for (int i = 0; i < 50; ++i) {
-        GameObject* g = object("Zone" + std::to_string(i),
-                               {std::sin(i * 2.3f) * 2.5f, std::cos(i * 1.1f) * 4.5f, (i % 5) * 0.3f});
+        GameObject* g =
+            object("Zone" + std::to_string(i),
+                   {std::sin(i * 2.3f) * 2.5f, std::cos(i * 1.1f) * 4.5f, (i % 5) * 0.3f});
         g->layer = i % 3 == 0 ? 8 : 0;
         switch (i % 3) {
-            case 0: g->addComponent<BoxCollider>()->size = {0.8f, 0.8f, 0.8f}; break;
-            case 1: g->addComponent<SphereCollider>()->radius = 0.4f; break;
-            default: g->addComponent<CapsuleCollider>()->height = 1.2f; break;
+            case 0:
+                g->addComponent<BoxCollider>()->size = {0.8f, 0.8f, 0.8f};
+                break;
+            case 1:
+                g->addComponent<SphereCollider>()->radius = 0.4f;
+                break;
+            default:
+                g->addComponent<CapsuleCollider>()->height = 1.2f;
+                break;
         }
     }
     return cam;

@@ -17,7 +17,9 @@ protected:
 };
 
 /// One physics step of 0.02 s exactly.
-void oneStep() { Engine::get().step(0.02f); }
+void oneStep() {
+    Engine::get().step(0.02f);
+}
 
 TEST_F(Bodies, GravityScaleSetsHowFastAFlatBodyFalls) {
     struct Case {
@@ -59,8 +61,8 @@ TEST_F(Bodies, ForcesImpulsesAndVelocityChangesActAsTheirModeSays) {
         bool flat;
         int mode;
         Vec2 push;
-        float vxAtOnce;      // right after the call
-        float vxAfterStep;   // after one step
+        float vxAtOnce;     // right after the call
+        float vxAfterStep;  // after one step
     } cases[] = {
         {"2D impulse", true, static_cast<int>(ForceMode2D::Impulse), {4, 0}, 2, 2},
         {"2D force", true, static_cast<int>(ForceMode2D::Force), {100, 0}, 0, 1},
@@ -102,8 +104,8 @@ TEST_F(Bodies, TheTrampolineLaunchSetsTheVelocityThenAddsTheForceForOneStep) {
     GameObject* pet = makeObject("Pet", {0, 0, 0});
     auto* rb = pet->addComponent<Rigidbody>();
     rb->mass = 10;
-    rb->constraints = RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezePositionZ |
-                      RigidbodyConstraints::FreezeRotation;
+    rb->constraints = RigidbodyConstraints::FreezePositionX |
+                      RigidbodyConstraints::FreezePositionZ | RigidbodyConstraints::FreezeRotation;
     rb->velocity = {0, 1, 0};
     rb->AddForce({0, 600, 0});
     oneStep();
@@ -121,8 +123,8 @@ TEST_F(Bodies, ConstraintsHoldARoomBodyStillOrLetItMoveOnlyUpAndDown) {
     EXPECT_EQ(pet->transform.position(), (Vec3{1, 2, 0})) << "all frozen";
     EXPECT_EQ(rb->velocity, (Vec3{0, 0, 0}));
 
-    rb->constraints = RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezePositionZ |
-                      RigidbodyConstraints::FreezeRotation;
+    rb->constraints = RigidbodyConstraints::FreezePositionX |
+                      RigidbodyConstraints::FreezePositionZ | RigidbodyConstraints::FreezeRotation;
     rb->velocity = {3, 5, 0};
     rb->AddForce({400, 0, 0});
     rb->angularVelocity = {0, 0, 5};

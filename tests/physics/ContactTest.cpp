@@ -47,7 +47,9 @@ GameObject* makeBall(bool flat, Vec3 at, const std::string& name = "Ball") {
     return g;
 }
 
-std::string ev(bool flat, const std::string& what) { return flat ? what + "2D" : what; }
+std::string ev(bool flat, const std::string& what) {
+    return flat ? what + "2D" : what;
+}
 
 TEST_F(Contacts, BodiesThatCollideHearEnterOnceStayWhileTouchingAndExitOnceAfterSeparating) {
     for (const Kind& k : kKinds) {

@@ -31,17 +31,20 @@ TEST_F(SceneBodies, AFixtureSceneFallsCollidesAndAnswersTheTouchRay) {
     auto zoneAt = [&](Vec3 world) {
         Vec3 s = cam->worldToScreenPoint(world);
         RaycastHit hit;
-        if (!Physics::Raycast(cam->screenPointToRay({s.x, s.y}), hit, 100, 1 << 8)) return std::string();
+        if (!Physics::Raycast(cam->screenPointToRay({s.x, s.y}), hit, 100, 1 << 8))
+            return std::string();
         return hit.collider->name();
     };
     EXPECT_EQ(zoneAt({0, 1.3f, 0}), "Head");
     EXPECT_EQ(zoneAt({0, 0, 0}), "Tummy");
     EXPECT_EQ(zoneAt({0, -1.2f, 0}), "") << "the body capsule is off and on another layer";
     auto* head = World::get().findByPath("Character/Head")->getComponent<SphereCollider>();
-    EXPECT_EQ(head->attachedRigidbody(), World::get().findByPath("Character")->getComponent<Rigidbody>());
+    EXPECT_EQ(head->attachedRigidbody(),
+              World::get().findByPath("Character")->getComponent<Rigidbody>());
 
     const TypeInfo* t = World::get().findByPath("Character")->getComponent<Rigidbody>()->typeInfo();
-    EXPECT_EQ(t->field("constraints")->print(World::get().findByPath("Character")->getComponent<Rigidbody>()),
+    EXPECT_EQ(t->field("constraints")
+                  ->print(World::get().findByPath("Character")->getComponent<Rigidbody>()),
               "FreezeAll");
     EXPECT_EQ(rb->typeInfo()->field("isTrigger"), nullptr);
     EXPECT_NE(Registry::get().find("CircleCollider2D")->field("isTrigger"), nullptr)

@@ -40,8 +40,12 @@ void ContactRecorder::onTriggerEnter2D(Collider2D* o) {
     rec("triggerEnter2D", o->gameObject());
     reactToEnter(o->gameObject());
 }
-void ContactRecorder::onTriggerStay2D(Collider2D* o) { rec("triggerStay2D", o->gameObject()); }
-void ContactRecorder::onTriggerExit2D(Collider2D* o) { rec("triggerExit2D", o->gameObject()); }
+void ContactRecorder::onTriggerStay2D(Collider2D* o) {
+    rec("triggerStay2D", o->gameObject());
+}
+void ContactRecorder::onTriggerExit2D(Collider2D* o) {
+    rec("triggerExit2D", o->gameObject());
+}
 
 void ContactRecorder::onCollisionEnter2D(const Collision2D& c) {
     rec("enter2D", c.gameObject);
@@ -56,14 +60,20 @@ void ContactRecorder::onCollisionEnter2D(const Collision2D& c) {
     }
     reactToEnter(c.gameObject);
 }
-void ContactRecorder::onCollisionStay2D(const Collision2D& c) { rec("stay2D", c.gameObject); }
-void ContactRecorder::onCollisionExit2D(const Collision2D& c) { rec("exit2D", c.gameObject); }
+void ContactRecorder::onCollisionStay2D(const Collision2D& c) {
+    rec("stay2D", c.gameObject);
+}
+void ContactRecorder::onCollisionExit2D(const Collision2D& c) {
+    rec("exit2D", c.gameObject);
+}
 
 void ContactRecorder::onTriggerEnter(Collider* o) {
     rec("triggerEnter", o->gameObject());
     reactToEnter(o->gameObject());
 }
-void ContactRecorder::onTriggerExit(Collider* o) { rec("triggerExit", o->gameObject()); }
+void ContactRecorder::onTriggerExit(Collider* o) {
+    rec("triggerExit", o->gameObject());
+}
 
 void ContactRecorder::onCollisionEnter(const Collision& c) {
     rec("enter", c.gameObject);
@@ -77,12 +87,22 @@ void ContactRecorder::onCollisionEnter(const Collision& c) {
     }
     reactToEnter(c.gameObject);
 }
-void ContactRecorder::onCollisionExit(const Collision& c) { rec("exit", c.gameObject); }
+void ContactRecorder::onCollisionExit(const Collision& c) {
+    rec("exit", c.gameObject);
+}
 
-void ContactRecorder::onPointerDown() { rec("down"); }
-void ContactRecorder::onPointerDrag() { rec("drag"); }
-void ContactRecorder::onPointerUp() { rec("up"); }
-void ContactRecorder::onPointerUpAsButton() { rec("click"); }
+void ContactRecorder::onPointerDown() {
+    rec("down");
+}
+void ContactRecorder::onPointerDrag() {
+    rec("drag");
+}
+void ContactRecorder::onPointerUp() {
+    rec("up");
+}
+void ContactRecorder::onPointerUpAsButton() {
+    rec("click");
+}
 
 void resetPhysics() {
     resetEngine();
@@ -92,7 +112,9 @@ void resetPhysics() {
     Log::takeNew();
 }
 
-void stepSeconds(float s) { stepFrames(static_cast<int>(std::lround(s * 60))); }
+void stepSeconds(float s) {
+    stepFrames(static_cast<int>(std::lround(s * 60)));
+}
 
 GameObject* makeObject(const std::string& name, Vec3 position) {
     GameObject* g = GameObject::create(name);

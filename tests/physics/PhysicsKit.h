@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "../engine/Probe.h"
+#include "engine/base/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -19,8 +21,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/SphereCollider.h"
-#include "../engine/Probe.h"
-#include "engine/base/Log.h"
 #include "platform/scene.h"
 
 namespace cubby::test {

@@ -15,7 +15,9 @@ protected:
 };
 
 /// The camera's ray through the world point (x, y): it looks along +z from z = -10.
-Ray cameraRay(float x, float y) { return {{x, y, -10}, {0, 0, 1}}; }
+Ray cameraRay(float x, float y) {
+    return {{x, y, -10}, {0, 0, 1}};
+}
 
 GameObject* roomBox(const std::string& name, Vec3 at, int layer = 0) {
     GameObject* g = makeObject(name, at);
@@ -91,7 +93,8 @@ TEST_F(Queries, OfTwoCollidersAtTheSameDepthTheLaterCreatedIsHit) {
     EXPECT_EQ(names(hits), (std::vector<std::string>{"New", "Old"}));
     old->setActive(false);
     old->setActive(true);
-    EXPECT_EQ(names(Physics::RaycastAll(cameraRay(0.1f, 0), 100, Physics::AllLayers)).front(), "New")
+    EXPECT_EQ(names(Physics::RaycastAll(cameraRay(0.1f, 0), 100, Physics::AllLayers)).front(),
+              "New")
         << "switching the old one off and on does not make it newer";
     old->getComponent<BoxCollider>()->setEnabled(false);
     EXPECT_EQ(names(Physics::RaycastAll(cameraRay(0.4f, 0), 100, Physics::AllLayers)),
@@ -127,7 +130,9 @@ TEST_F(Queries, RaysMeetTheRealShapesOfSpheresCapsulesAndTurnedOrScaledBoxes) {
         resetPhysics();
         GameObject* g = makeObject("Shape", {0, 0, 0});
         switch (c.shape) {
-            case Shape::Sphere: g->addComponent<SphereCollider>()->radius = 1; break;
+            case Shape::Sphere:
+                g->addComponent<SphereCollider>()->radius = 1;
+                break;
             case Shape::CapsuleY: {
                 auto* cap = g->addComponent<CapsuleCollider>();
                 cap->height = 4;
@@ -231,7 +236,8 @@ TEST_F(Queries, FlatRayCastsStopAtTheFirstColliderOnTheLayers) {
 
 TEST_F(Queries, AConcaveOutlineIsTestedAsDrawnAndSimulatedInPieces) {
     GameObject* ell = makeObject("Ell", {0, 0, 0});
-    ell->addComponent<PolygonCollider2D>()->points = {{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}, {0, 3}};
+    ell->addComponent<PolygonCollider2D>()->points = {{0, 0}, {3, 0}, {3, 1},
+                                                      {1, 1}, {1, 3}, {0, 3}};
     EXPECT_FALSE(Physics2D::OverlapPoint({2, 2})) << "the notch is outside";
     EXPECT_TRUE(Physics2D::OverlapPoint({0.5f, 2}));
     EXPECT_TRUE(Physics2D::OverlapPoint({2, 0.5f}));

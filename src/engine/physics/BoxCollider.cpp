@@ -24,10 +24,9 @@ bool BoxCollider::rayHit(const Ray& ray, float maxDistance, float& distance, Vec
     Mat4 m = transform().worldMatrix();
     Vec3 corner = m.transformPoint(center - size * 0.5f);
     float t;
-    if (!geometry::rayParallelepiped(corner, m.transformVector({size.x, 0, 0}),
-                                     m.transformVector({0, size.y, 0}),
-                                     m.transformVector({0, 0, size.z}), ray.origin, ray.direction,
-                                     t, normal) ||
+    if (!geometry::rayParallelepiped(
+            corner, m.transformVector({size.x, 0, 0}), m.transformVector({0, size.y, 0}),
+            m.transformVector({0, 0, size.z}), ray.origin, ray.direction, t, normal) ||
         t > maxDistance)
         return false;
     distance = t;

@@ -32,7 +32,9 @@ protected:
     /// How far from a line shape a point still counts as on it.
     virtual float pointTolerance() const { return 0; }
     /// A point of the collider's own space (offset already added) in world x-y.
-    static Vec2 toWorld(const Mat4& m, Vec2 local) { return m.transformPoint({local.x, local.y, 0}).xy(); }
+    static Vec2 toWorld(const Mat4& m, Vec2 local) {
+        return m.transformPoint({local.x, local.y, 0}).xy();
+    }
     /// How the object's transform stretches a radius (the longer of its two in-plane axes).
     static float radiusScale(const Mat4& m);
 };

@@ -21,7 +21,9 @@ constexpr float kWeld = 0.8f * b2_linearSlop;
 
 ColliderBase::ColliderBase(PhysicsKind kind) : kind_(kind), serial_(nextSerial++) {}
 
-float ColliderBase::depthOrder(float z) { return -std::round(z * 1e4f) / 1e4f; }
+float ColliderBase::depthOrder(float z) {
+    return -std::round(z * 1e4f) / 1e4f;
+}
 
 ColliderBase* ColliderBase::fromFixture(b2Fixture* f) {
     return reinterpret_cast<ColliderBase*>(f->GetUserData().pointer);
@@ -42,7 +44,9 @@ bool ColliderBase::isLive() const {
 
 // Pointer ------------------------------------------------------------------------------------
 
-bool ColliderBase::pointerEnabled() const { return isLive() && !gameObject()->isDestroyed(); }
+bool ColliderBase::pointerEnabled() const {
+    return isLive() && !gameObject()->isDestroyed();
+}
 
 bool ColliderBase::pointerHit(Vec2 screen, float& order) const {
     Camera* cam = Camera::main();
@@ -63,7 +67,8 @@ bool ColliderBase::pointerCenter(Vec2& screen) const {
     worldShape(s);
     Vec2 lo, hi;
     if (!s.extent(lo, hi)) return false;
-    Vec3 c = cam->worldToScreenPoint({(lo.x + hi.x) / 2, (lo.y + hi.y) / 2, transform().position().z});
+    Vec3 c =
+        cam->worldToScreenPoint({(lo.x + hi.x) / 2, (lo.y + hi.y) / 2, transform().position().z});
     screen = {c.x, c.y};
     return true;
 }
@@ -115,7 +120,8 @@ PhysicsBody* ColliderBase::resolveBody() {
         if (b && b->exists()) return b;
     }
     if (!ownBody_) ownBody_ = std::make_unique<PhysicsBody>(kind_, this, false);
-    if (!ownBody_->exists()) ownBody_->create(PhysicsModule::get().world(), PhysicsBody::Type::Static);
+    if (!ownBody_->exists())
+        ownBody_->create(PhysicsModule::get().world(), PhysicsBody::Type::Static);
     return ownBody_.get();
 }
 
@@ -204,7 +210,8 @@ void ColliderBase::createFixtures() {
                 } else {
                     triangles.clear();
                     geometry::triangulate(pts, part.count, triangles);
-                    for (size_t i = 0; i + 2 < triangles.size(); i += 3) addPolygon(&triangles[i], 3);
+                    for (size_t i = 0; i + 2 < triangles.size(); i += 3)
+                        addPolygon(&triangles[i], 3);
                 }
                 break;
             case ShapePart::Kind::Circle: {
@@ -218,7 +225,8 @@ void ColliderBase::createFixtures() {
             }
             case ShapePart::Kind::Segment: {
                 Vec2 a = pts[0], c = pts[1];
-                if (!geometry::finite(a) || !geometry::finite(c) || (c - a).length() < b2_linearSlop)
+                if (!geometry::finite(a) || !geometry::finite(c) ||
+                    (c - a).length() < b2_linearSlop)
                     break;
                 b2EdgeShape shape;
                 shape.SetTwoSided(b2Vec2(a.x, a.y), b2Vec2(c.x, c.y));

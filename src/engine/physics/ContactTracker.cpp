@@ -14,7 +14,9 @@
 namespace cubby {
 
 namespace {
-Vec2 toVec(b2Vec2 v) { return {v.x, v.y}; }
+Vec2 toVec(b2Vec2 v) {
+    return {v.x, v.y};
+}
 
 bool keyLess(uint64_t a1, uint64_t b1, uint64_t a2, uint64_t b2) {
     return a1 != a2 ? a1 < a2 : b1 < b2;
@@ -37,8 +39,10 @@ void ContactTracker::noteBegin(b2Contact* contact) {
     if (!a || !b || a == b) return;
     Vec2 va = toVec(contact->GetFixtureA()->GetBody()->GetLinearVelocity());
     Vec2 vb = toVec(contact->GetFixtureB()->GetBody()->GetLinearVelocity());
-    if (a->serial() < b->serial()) begins_.push_back({a->serial(), b->serial(), vb - va});
-    else begins_.push_back({b->serial(), a->serial(), va - vb});
+    if (a->serial() < b->serial())
+        begins_.push_back({a->serial(), b->serial(), vb - va});
+    else
+        begins_.push_back({b->serial(), a->serial(), va - vb});
 }
 
 void ContactTracker::addFound(ColliderBase* a, ColliderBase* b, bool trigger, Vec2 normal,
@@ -65,7 +69,8 @@ void ContactTracker::collect(b2World& world, const std::vector<ColliderBase*>& c
         c->GetWorldManifold(&wm);
         int n = c->GetManifold()->pointCount;
         int first = static_cast<int>(foundPoints_.size());
-        for (int i = 0; i < n; ++i) foundPoints_.push_back({toVec(wm.points[i]), wm.separations[i]});
+        for (int i = 0; i < n; ++i)
+            foundPoints_.push_back({toVec(wm.points[i]), wm.separations[i]});
         Vec2 va = toVec(c->GetFixtureA()->GetBody()->GetLinearVelocity());
         Vec2 vb = toVec(c->GetFixtureB()->GetBody()->GetLinearVelocity());
         addFound(a, b, false, toVec(wm.normal), vb - va, first, n);
@@ -205,8 +210,10 @@ void ContactTracker::send(Pair& p, bool toA, Event e) {
             entered = false;
             break;
     }
-    if (self->kind() == PhysicsKind::Flat) sendFlat(p, self, other, toA, e);
-    else sendRoom(p, self, other, toA, e);
+    if (self->kind() == PhysicsKind::Flat)
+        sendFlat(p, self, other, toA, e);
+    else
+        sendRoom(p, self, other, toA, e);
 }
 
 namespace {
@@ -229,9 +236,12 @@ void ContactTracker::sendFlat(const Pair& p, ColliderBase* self, ColliderBase* o
     auto* them = static_cast<Collider2D*>(other);
     if (p.trigger) {
         eachReceiver(self, [&](Component* c) {
-            if (e == Event::Enter) c->onTriggerEnter2D(them);
-            else if (e == Event::Stay) c->onTriggerStay2D(them);
-            else c->onTriggerExit2D(them);
+            if (e == Event::Enter)
+                c->onTriggerEnter2D(them);
+            else if (e == Event::Stay)
+                c->onTriggerStay2D(them);
+            else
+                c->onTriggerExit2D(them);
         });
         return;
     }
@@ -251,9 +261,12 @@ void ContactTracker::sendFlat(const Pair& p, ColliderBase* self, ColliderBase* o
         }
     }
     eachReceiver(self, [&](Component* c) {
-        if (e == Event::Enter) c->onCollisionEnter2D(col);
-        else if (e == Event::Stay) c->onCollisionStay2D(col);
-        else c->onCollisionExit2D(col);
+        if (e == Event::Enter)
+            c->onCollisionEnter2D(col);
+        else if (e == Event::Stay)
+            c->onCollisionStay2D(col);
+        else
+            c->onCollisionExit2D(col);
     });
 }
 
@@ -264,8 +277,10 @@ void ContactTracker::sendRoom(const Pair& p, ColliderBase* self, ColliderBase* o
     auto* them = static_cast<Collider*>(other);
     if (p.trigger) {
         eachReceiver(self, [&](Component* c) {
-            if (e == Event::Enter) c->onTriggerEnter(them);
-            else c->onTriggerExit(them);
+            if (e == Event::Enter)
+                c->onTriggerEnter(them);
+            else
+                c->onTriggerExit(them);
         });
         return;
     }
@@ -281,12 +296,15 @@ void ContactTracker::sendRoom(const Pair& p, ColliderBase* self, ColliderBase* o
         float z = me->transform().position().z;
         for (int i = 0; i < p.pointCount; ++i) {
             const Point& pt = points_[static_cast<size_t>(p.firstPoint + i)];
-            col.contacts.push_back({{pt.point.x, pt.point.y, z}, {n.x, n.y, 0}, pt.separation, me, them});
+            col.contacts.push_back(
+                {{pt.point.x, pt.point.y, z}, {n.x, n.y, 0}, pt.separation, me, them});
         }
     }
     eachReceiver(self, [&](Component* c) {
-        if (e == Event::Enter) c->onCollisionEnter(col);
-        else c->onCollisionExit(col);
+        if (e == Event::Enter)
+            c->onCollisionEnter(col);
+        else
+            c->onCollisionExit(col);
     });
 }
 

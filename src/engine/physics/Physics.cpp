@@ -14,7 +14,9 @@ bool onLayers(const ColliderBase* c, int mask) {
     return layer >= 0 && layer < 32 && ((static_cast<unsigned>(mask) >> layer) & 1u) != 0;
 }
 // Equal within a ten-thousandth counts as equal; then the later created wins.
-long long distanceKey(float d) { return std::llround(static_cast<double>(d) * 1e4); }
+long long distanceKey(float d) {
+    return std::llround(static_cast<double>(d) * 1e4);
+}
 }  // namespace
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask) {

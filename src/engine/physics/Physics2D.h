@@ -31,7 +31,8 @@ public:
     /// equal depths the later created), or nullptr.
     static Collider2D* OverlapPoint(Vec2 point, int layerMask = DefaultRaycastLayers);
     /// Every collider at the point, topmost first.
-    static std::vector<Collider2D*> OverlapPointAll(Vec2 point, int layerMask = DefaultRaycastLayers);
+    static std::vector<Collider2D*> OverlapPointAll(Vec2 point,
+                                                    int layerMask = DefaultRaycastLayers);
     /// The topmost collider a 3D ray (a camera ray) meets, where it crosses each collider's plane.
     static RaycastHit2D GetRayIntersection(const Ray& ray, float distance = Infinity,
                                            int layerMask = DefaultRaycastLayers);

@@ -13,15 +13,20 @@ namespace cubby {
 namespace {
 b2BodyType toB2(PhysicsBody::Type t) {
     switch (t) {
-        case PhysicsBody::Type::Static: return b2_staticBody;
-        case PhysicsBody::Type::Kinematic: return b2_kinematicBody;
-        case PhysicsBody::Type::Dynamic: return b2_dynamicBody;
+        case PhysicsBody::Type::Static:
+            return b2_staticBody;
+        case PhysicsBody::Type::Kinematic:
+            return b2_kinematicBody;
+        case PhysicsBody::Type::Dynamic:
+            return b2_dynamicBody;
     }
     return b2_staticBody;
 }
 }  // namespace
 
-GameObject* PhysicsBody::object() const { return owner_->gameObject(); }
+GameObject* PhysicsBody::object() const {
+    return owner_->gameObject();
+}
 
 void PhysicsBody::readTransform(Vec2& pos, float& angleDeg) const {
     const Transform& t = owner_->transform();

@@ -93,7 +93,9 @@ void PhysicsModule::remove(Rigidbody* rb) {
     structureDirty_ = true;
 }
 
-void PhysicsModule::endContacts(ColliderBase* c) { contacts_.forget(c); }
+void PhysicsModule::endContacts(ColliderBase* c) {
+    contacts_.forget(c);
+}
 
 void PhysicsModule::orderPointerTargets(ColliderBase* added) {
     Input::addTarget(added);

@@ -58,7 +58,8 @@ void Rigidbody::pushSettings(bool force) {
     }
     if (force || mass != applied_.mass) body_.massDirty = true;
     if (force || drag != applied_.drag) b->SetLinearDamping(std::max(0.0f, drag));
-    if (force || angularDrag != applied_.angularDrag) b->SetAngularDamping(std::max(0.0f, angularDrag));
+    if (force || angularDrag != applied_.angularDrag)
+        b->SetAngularDamping(std::max(0.0f, angularDrag));
     if (force || fixedRotation != applied_.fixedRotation) {
         b->SetFixedRotation(fixedRotation);
         body_.massDirty = true;
@@ -73,7 +74,8 @@ void Rigidbody::pushSettings(bool force) {
         if (force || angularVelocity != applied_.angularVelocity)
             b->SetAngularVelocity(fixedRotation ? 0 : angularVelocity.z);
     }
-    applied_ = {mass, drag, angularDrag, isKinematic, still, fixedRotation, velocity, angularVelocity};
+    applied_ = {mass,  drag,          angularDrag, isKinematic,
+                still, fixedRotation, velocity,    angularVelocity};
 }
 
 void Rigidbody::applyMassIfDirty() {
@@ -88,10 +90,18 @@ void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
     if (b->GetType() != b2_dynamicBody) return;
     b2Vec2 f(force.x, force.y);
     switch (mode) {
-        case ForceMode::Force: b->ApplyForceToCenter(f, true); return;
-        case ForceMode::Acceleration: b->ApplyForceToCenter(b->GetMass() * f, true); return;
-        case ForceMode::Impulse: b->ApplyLinearImpulseToCenter(f, true); break;
-        case ForceMode::VelocityChange: b->SetLinearVelocity(b->GetLinearVelocity() + f); break;
+        case ForceMode::Force:
+            b->ApplyForceToCenter(f, true);
+            return;
+        case ForceMode::Acceleration:
+            b->ApplyForceToCenter(b->GetMass() * f, true);
+            return;
+        case ForceMode::Impulse:
+            b->ApplyLinearImpulseToCenter(f, true);
+            break;
+        case ForceMode::VelocityChange:
+            b->SetLinearVelocity(b->GetLinearVelocity() + f);
+            break;
     }
     b2Vec2 v = b->GetLinearVelocity();
     velocity = applied_.velocity = {v.x, v.y, 0};
@@ -137,7 +147,8 @@ void Rigidbody::afterStep() {
     if (!b) return;
     if (moveApplied_) {
         bool dynamic = b->GetType() == b2_dynamicBody;
-        b->SetLinearVelocity(dynamic ? b2Vec2(applied_.velocity.x, applied_.velocity.y) : b2Vec2(0, 0));
+        b->SetLinearVelocity(dynamic ? b2Vec2(applied_.velocity.x, applied_.velocity.y)
+                                     : b2Vec2(0, 0));
         moveApplied_ = false;
     } else if (b->GetType() == b2_dynamicBody) {
         bool fx = hasConstraint(constraints, RigidbodyConstraints::FreezePositionX);

@@ -26,9 +26,12 @@ CUBBY_COMPONENT(Rigidbody2D) {
 namespace {
 b2BodyType toB2(RigidbodyType2D t) {
     switch (t) {
-        case RigidbodyType2D::Dynamic: return b2_dynamicBody;
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
+        case RigidbodyType2D::Dynamic:
+            return b2_dynamicBody;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
     }
     return b2_dynamicBody;
 }
@@ -69,17 +72,19 @@ void Rigidbody2D::pushSettings(bool force) {
     if (force || mass != applied_.mass) body_.massDirty = true;
     if (force || gravityScale != applied_.gravityScale) b->SetGravityScale(gravityScale);
     if (force || drag != applied_.drag) b->SetLinearDamping(std::max(0.0f, drag));
-    if (force || angularDrag != applied_.angularDrag) b->SetAngularDamping(std::max(0.0f, angularDrag));
+    if (force || angularDrag != applied_.angularDrag)
+        b->SetAngularDamping(std::max(0.0f, angularDrag));
     if (force || freezeRotation != applied_.freezeRotation) {
         b->SetFixedRotation(freezeRotation);
         body_.massDirty = true;
     }
     if (force || simulated != applied_.simulated) b->SetEnabled(simulated);
-    if (force || velocity != applied_.velocity) b->SetLinearVelocity(b2Vec2(velocity.x, velocity.y));
+    if (force || velocity != applied_.velocity)
+        b->SetLinearVelocity(b2Vec2(velocity.x, velocity.y));
     if (force || angularVelocity != applied_.angularVelocity)
         b->SetAngularVelocity(angularVelocity * kDeg2Rad);
-    applied_ = {bodyType,       mass,           gravityScale, drag,      angularDrag, angularVelocity,
-                freezeRotation, isKinematic,    simulated,    velocity};
+    applied_ = {bodyType,        mass,           gravityScale, drag,      angularDrag,
+                angularVelocity, freezeRotation, isKinematic,  simulated, velocity};
 }
 
 void Rigidbody2D::applyMassIfDirty() {

@@ -91,9 +91,15 @@ bool ShapeSet::nearlyEquals(const ShapeSet& o, float eps) const {
 
 namespace geometry {
 
-bool finite(Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
-float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
-float dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+bool finite(Vec2 p) {
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
+float cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+float dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
 
 float signedArea2(const Vec2* pts, int n) {
     float a = 0;
@@ -130,8 +136,10 @@ bool isConvex(const Vec2* pts, int n) {
         float c = cross(pts[(i + 1) % n] - pts[i], pts[(i + 2) % n] - pts[(i + 1) % n]);
         if (std::fabs(c) < 1e-9f) continue;
         int s = c > 0 ? 1 : -1;
-        if (sign == 0) sign = s;
-        else if (s != sign) return false;
+        if (sign == 0)
+            sign = s;
+        else if (s != sign)
+            return false;
     }
     return sign != 0;
 }
@@ -167,7 +175,8 @@ void triangulate(const Vec2* pts, int n, std::vector<Vec2>& out) {
         out.insert(out.end(), {at(0), at(1), at(2)});
     } else {
         // A self-crossing outline: fall back to a fan over what is left.
-        for (size_t j = 1; j + 1 < idx.size(); ++j) out.insert(out.end(), {at(0), at(j), at(j + 1)});
+        for (size_t j = 1; j + 1 < idx.size(); ++j)
+            out.insert(out.end(), {at(0), at(j), at(j + 1)});
     }
 }
 
@@ -215,8 +224,12 @@ int box2dHull(const Vec2* pts, int n, float weld, Vec2* out) {
 }
 
 namespace {
-Vec3 cross3(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-float dot3(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Vec3 cross3(Vec3 a, Vec3 b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+float dot3(Vec3 a, Vec3 b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 
 // A flat box (one edge of zero length): the parallelogram spanned by the two longest edges.
 bool rayParallelogram(Vec3 corner, Vec3 e1, Vec3 e2, Vec3 o, Vec3 d, float& t, Vec3& normal) {
@@ -257,7 +270,8 @@ bool rayParallelepiped(Vec3 corner, Vec3 ex, Vec3 ey, Vec3 ez, Vec3 o, Vec3 d, f
     // Into box coordinates (the box is [0,1]^3 there) with the rows of the inverse basis.
     Vec3 rows[3] = {cross3(ey, ez) / det, cross3(ez, ex) / det, cross3(ex, ey) / det};
     Vec3 lo = o - corner;
-    float tmin = -std::numeric_limits<float>::infinity(), tmax = std::numeric_limits<float>::infinity();
+    float tmin = -std::numeric_limits<float>::infinity(),
+          tmax = std::numeric_limits<float>::infinity();
     int face = -1;
     float faceSign = 0;
     for (int i = 0; i < 3; ++i) {
