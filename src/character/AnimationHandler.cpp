@@ -1,0 +1,414 @@
+#include "character/AnimationHandler.h"
+
+#include "catalogue/Scenes.h"
+#include "catalogue/SoundSwitch.h"
+#include "character/DetectActions.h"
+#include "character/PetRoom.h"
+#include "engine/base/Log.h"
+#include "engine/content/ContentLoader.h"
+#include "engine/content/Registry.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "startup/ScreenFader.h"
+#include "voice/TvAlphabets.h"
+
+namespace cubby {
+
+CUBBY_COMPONENT(AnimationHandler) {
+    using A = AnimationHandler;
+    b.field("myCharacter", &A::myCharacter);
+    b.field("myCharacterDetectActions", &A::myCharacterDetectActions);
+    b.field("rock", &A::rock);
+    b.field("screenFader", &A::screenFader);
+    b.field("audioPlayingSource", &A::audioPlayingSource);
+    b.field("suspendActions", &A::suspendActions);
+    b.field("isPlayingSlapAnim", &A::isPlayingSlapAnim);
+    b.field("coinsPanelActive", &A::coinsPanelActive);
+    b.field("sinceLastInteraction", &A::sinceLastInteraction);
+    b.field("actionTimeout", &A::actionTimeout);
+    b.field("consecutiveHitCount", &A::consecutiveHitCount);
+    b.field("isInLoo", &A::isInLoo);
+    b.field("isBrushOn", &A::isBrushOn);
+    b.field("isShowerOn", &A::isShowerOn);
+    b.field("isSoapOnBody", &A::isSoapOnBody);
+    b.field("toothBrush", &A::toothBrush);
+    b.field("toiletDoor", &A::toiletDoor);
+    b.field("flushWater", &A::flushWater);
+    b.field("showerCanvas", &A::showerCanvas);
+    b.field("brushButton", &A::brushButton);
+    b.field("showerButton", &A::showerButton);
+    b.field("brushOnSprite", &A::brushOnSprite);
+    b.field("brushOffSprite", &A::brushOffSprite);
+    b.field("showerOnSprite", &A::showerOnSprite);
+    b.field("showerOffSprite", &A::showerOffSprite);
+    b.field("danceButton", &A::danceButton);
+    b.field("violinButton", &A::violinButton);
+    b.field("drumsbutton", &A::drumsbutton);
+    b.field("synthesizerButton", &A::synthesizerButton);
+    b.field("guitarButton", &A::guitarButton);
+    b.field("trumpetButton", &A::trumpetButton);
+    b.field("whistleButton", &A::whistleButton);
+    b.field("harpButton", &A::harpButton);
+    b.field("pianoButton", &A::pianoButton);
+    b.field("saxophoneButton", &A::saxophoneButton);
+    b.field("xylophoneButton", &A::xylophoneButton);
+    b.field("mixerButton", &A::mixerButton);
+    b.field("balaphoneButton", &A::balaphoneButton);
+    b.field("singButton", &A::singButton);
+    b.field("fluteButton", &A::fluteButton);
+    b.field("blinkingStars", &A::blinkingStars);
+    b.field("sleepParticles", &A::sleepParticles);
+    b.field("clock", &A::clock);
+    b.field("football", &A::football);
+    b.field("treadmill", &A::treadmill);
+    b.field("trampolineActive", &A::trampolineActive);
+    b.field("characterPosInPlayground", &A::characterPosInPlayground);
+    b.staticField("_instance", &A::_instance);
+
+    b.op("RevertToIdle", &A::RevertToIdle);
+    b.op("StopRecording", &A::StopRecording);
+    b.op("TvStopit", &A::TvStopit);
+    b.op("RemoveSlap", &A::RemoveSlap);
+    b.op("setSlapFlagFalse", &A::setSlapFlagFalse);
+    b.op("Dance", &A::Dance);
+    b.op("FeetJump", &A::FeetJump);
+    b.op("Fart", &A::Fart);
+    b.op("FartParticles", &A::FartParticles);
+    b.op("Loo", &A::Loo);
+    b.op("NowLoo", &A::NowLoo);
+    b.op("GeneralPosFromLoo", &A::GeneralPosFromLoo);
+    b.op("helpFadeOutFunction", &A::helpFadeOutFunction);
+    b.op("helpFadeInFunction", &A::helpFadeInFunction);
+    b.op("toggleBrushButton", &A::toggleBrushButton);
+    b.op("Brush", &A::Brush);
+    b.op("toggleShowerButton", &A::toggleShowerButton);
+    b.op("hideRegularObjectsBathroom", &A::hideRegularObjectsBathroom);
+    b.op("showRegularObjectsBathroom", &A::showRegularObjectsBathroom);
+    b.op("findRefForAnimationButtonsInBathroom", &A::findRefForAnimationButtonsInBathroom);
+    b.op("HideUnnecessaryButtons", &A::HideUnnecessaryButtons);
+    b.op("ShowUnnecessaryButtons", &A::ShowUnnecessaryButtons);
+    b.op("turnOnBlinkingStars", &A::turnOnBlinkingStars);
+    b.op("turnOffBlinkingStars", &A::turnOffBlinkingStars);
+    b.op("BedroomPosition", &A::BedroomPosition);
+    b.op("PlayViolin", &A::PlayViolin);
+    b.op("PlayDrums", &A::PlayDrums);
+    b.op("PlaySynthesizer", &A::PlaySynthesizer);
+    b.op("PlayGuitar", &A::PlayGuitar);
+    b.op("PlayTrumpet", &A::PlayTrumpet);
+    b.op("PlayWhistle", &A::PlayWhistle);
+    b.op("PlayHarp", &A::PlayHarp);
+    b.op("PlayPiano", &A::PlayPiano);
+    b.op("PlaySaxophone", &A::PlaySaxophone);
+    b.op("PlayXylophone", &A::PlayXylophone);
+    b.op("PlayMixer", &A::PlayMixer);
+    b.op("PlayBalaphone", &A::PlayBalaphone);
+    b.op("PlayFlute", &A::PlayFlute);
+    b.op("Sing", &A::Sing);
+}
+
+// Lifecycle --------------------------------------------------------------------------------------
+
+void AnimationHandler::awake() {
+    _instance = this;
+    isBrushOn = isInLoo = isShowerOn = suspendActions = false;
+    TvAlphabets::tvOn = false;
+    if (!audioPlayingSource) audioPlayingSource = getComponent<AudioSource>();
+}
+
+void AnimationHandler::start() {
+    const std::string room = PetRoom::name();
+    if (room == Scenes::BATH_ROOM) {
+        toothBrush = GameObject::find("ToothBrush");
+        PetRoom::show(toothBrush, false);
+        toiletDoor = GameObject::find("ToiletDoor");
+        flushWater = GameObject::find("Flush");
+        showerCanvas = GameObject::find("ShowerCanvas");
+        PetRoom::show(showerCanvas, false);
+        if (GameObject* bar = GameObject::find("RoomSpecificButtons")) {
+            brushButton = bar->findChild("Button - Brush");
+            showerButton = bar->findChild("Button - Shower");
+        }
+    } else if (room == Scenes::BED_ROOM) {
+        // The bedroom starts suspended: the pet only sleeps and wakes there.
+        StopRecording();
+    }
+    screenFader = GameObject::find("ScreenFader");
+    if (!audioPlayingSource)
+        Log::line("AnimationHandler on \"" + gameObject()->path() +
+                  "\" has no AudioSource to play the pet's sounds; add one beside it.");
+}
+
+void AnimationHandler::onDestroy() {
+    if (_instance.get() == this) _instance.reset();
+}
+
+// The idle timer: the pet looks around when nobody has touched it for actionTimeout seconds.
+void AnimationHandler::update() {
+    if (!suspendActions) sinceLastInteraction += Time::deltaTime();
+    if (sinceLastInteraction >= actionTimeout) {
+        DetectActions* da = myCharacterDetectActions.get();
+        float length = da && da->lookAroundAnim ? da->lookAroundAnim->length : 0;
+        PlayAnim("LookAround", length, 1);
+        sinceLastInteraction = 0;
+    }
+    if (Input::getMouseButtonDown(0)) sinceLastInteraction = 0;
+    if (myCharacter && trampolineActive) callOperation("TrampolineFallWatch");
+}
+
+// Helpers ----------------------------------------------------------------------------------------
+
+Animation* AnimationHandler::clipPlayer() const {
+    GameObject* pet = myCharacter.get();
+    return pet ? pet->getComponentInChildren<Animation>(true) : nullptr;
+}
+
+bool AnimationHandler::isPlaying(const std::string& state) const {
+    Animation* a = clipPlayer();
+    return a && a->IsPlaying(state);
+}
+
+void AnimationHandler::playSound(InGameSoundManager::Slot slot, int loop) {
+    if (!SoundSwitch::isOn()) return;
+    AudioSource* player = audioPlayingSource.get();
+    if (!player) return;
+    player->clip = InGameSoundManager::current(slot);
+    if (loop >= 0) player->loop = loop != 0;
+    if (player->clip) player->Play();
+}
+
+void AnimationHandler::stopSound() {
+    if (AudioSource* player = audioPlayingSource.get()) {
+        player->loop = false;
+        player->Stop();
+    }
+}
+
+void AnimationHandler::callVoiceLoop(const char* op) {
+    GameObject* pet = myCharacter.get();
+    if (!pet) return;
+    if (Component* voice = pet->getComponent("VoiceRecognitionRepeating")) voice->callOperation(op);
+}
+
+// The fade runs as a routine of this controller, so it belongs to the toilet sequence.
+void AnimationHandler::startFade(const char* routine) {
+    GameObject* g = screenFader.get();
+    ScreenFader* fader = g ? g->getComponent<ScreenFader>() : nullptr;
+    if (!fader) return;
+    if (std::string_view(routine) == "FadeOut")
+        startRoutine(fader->FadeOut(), "FadeOut");
+    else
+        startRoutine(fader->FadeIn(), "FadeIn");
+}
+
+void AnimationHandler::setPetScale(Vec3 s) {
+    if (GameObject* pet = myCharacter.get()) pet->transform.localScale = s;
+}
+
+void AnimationHandler::placeForRoom() {
+    GameObject* pet = myCharacter.get();
+    DetectActions* da = myCharacterDetectActions.get();
+    if (!pet || !da) return;
+    const std::string room = PetRoom::name();
+    Transform& t = pet->transform;
+    if (room == Scenes::MAIN_ROOM) {
+        t.setPosition(da->myPosInMainRoom);
+        t.localEulerAngles = da->myRotInMainRoom;
+    } else if (room == Scenes::BATH_ROOM) {
+        if (!isShowerOn) {
+            t.setPosition(da->myPosInBathRoom);
+            t.localEulerAngles = da->myRotInBathRoom;
+        }
+    } else if (room == Scenes::PLAYGROUND_ROOM) {
+        t.setPosition(da->myPosInPlayground);
+        t.localEulerAngles = da->myRotInPlayground;
+    } else if (room == Scenes::GYM_ROOM) {
+        t.setPosition(da->myPosInGym);
+        t.localEulerAngles = da->myRotInGym;
+    }
+}
+
+bool AnimationHandler::toothBrushShown() const {
+    return PetRoom::shown(toothBrush);
+}
+
+// Entry points -----------------------------------------------------------------------------------
+
+void AnimationHandler::PlayAnim(const std::string& anim, float animLength, float animSpeed) {
+    sinceLastInteraction = 0;
+    DetectActions* da = myCharacterDetectActions.get();
+    if (da) da->StopStar();
+
+    // Whatever the gym or the playground had going ends first.
+    stopRoutine("GymRoutine");
+    stopRoutine("PlaygroundRoutine");
+    if (treadmill) callOperation("RemoveTreadmill");
+    if (trampolineActive) {
+        callOperation("RemoveTrampoline");
+        callOperation("BringBackCharacterToNormalAfterJump");
+    }
+
+    if (Animation* a = clipPlayer()) {
+        a->Play(anim);
+        a->state(anim).speed = animSpeed;
+    }
+
+    GameObject* towel = da ? da->myTowel.get() : nullptr;
+    if (anim.find("Slap") != std::string::npos) {
+        // A slap leaves the pending return and the suspension of a running performance alone.
+        if (towel) towel->setActive(false);
+        isPlayingSlapAnim = true;
+        callVoiceLoop("StopIt");
+        invoke("RemoveSlap", animLength);
+        return;
+    }
+    cancelInvoke("RevertToIdle");
+    cancelInvoke("RemoveSlap");
+    if (towel) towel->setActive(anim.find("Towel") != std::string::npos);
+    StopRecording();
+    isPlayingSlapAnim = false;
+    invoke("RevertToIdle", animLength);
+}
+
+void AnimationHandler::StopRecording() {
+    suspendActions = true;
+    cancelInvoke("RevertToIdle");
+    cancelInvoke("RemoveSlap");
+    callVoiceLoop("StopIt");
+}
+
+void AnimationHandler::TvStopit() {
+    callVoiceLoop("StopIt");
+}
+
+void AnimationHandler::RevertToIdle() {
+    placeForRoom();
+    DetectActions* da = myCharacterDetectActions.get();
+    if (da && da->isInvoking("ShowStars")) da->cancelInvoke("ShowStars");
+    stopSound();
+
+    // Put away the instrument whose state still plays, first match only.
+    if (da) {
+        const std::string violinState = da->playViolin ? da->playViolin->name : "PlayViolin";
+        struct Put {
+            std::string state;
+            void (DetectActions::*hide)();
+        };
+        const Put order[] = {
+            {"PlayDrums", &DetectActions::HideDrums},
+            {"PlaySynthesizer", &DetectActions::HideSynthesizer},
+            {violinState, &DetectActions::HideViolin},
+            {"PlayGuitar", &DetectActions::HideGuitar},
+            {"PlayTrumpet", &DetectActions::HideTrumpet},
+            {"PlayWhistle", &DetectActions::HideWhistle},
+            {"PlayHarp", &DetectActions::HideHarp},
+            {"PlayPiano", &DetectActions::HidePiano},
+            {"PlaySaxophone", &DetectActions::HideSaxophone},
+            {"PlayXylophone", &DetectActions::HideXylophone},
+            {"PlayMixer", &DetectActions::HideMixer},
+            {"PlayBalaphone", &DetectActions::HideBalaphone},
+            {"PlayFlute", &DetectActions::HideFlute},
+        };
+        for (const Put& p : order)
+            if (isPlaying(p.state)) {
+                (da->*p.hide)();
+                if (AudioSource* player = audioPlayingSource.get()) player->Stop();
+                break;
+            }
+    }
+
+    if (isInLoo) {
+        if (myCharacter) invoke("GeneralPosFromLoo", 0.8f);
+    } else {
+        if (Animation* a = clipPlayer()) a->Play("Idle");
+        setPetScale(Vec3::one());
+    }
+    suspendActions = false;
+
+    if (da && da->myTowel) da->myTowel->setActive(false);
+    PetRoom::show(toothBrush, false);
+    if (treadmill) callOperation("RemoveTreadmill");
+    PetRoom::show(rock, true);
+}
+
+void AnimationHandler::RemoveSlap() {
+    if (Animation* a = clipPlayer()) a->Play("Idle");
+    if (!TvAlphabets::tvOn) callVoiceLoop("SubsequentRecord");
+    invoke("setSlapFlagFalse", 0.1f);
+    stopSound();
+}
+
+void AnimationHandler::setSlapFlagFalse() {
+    isPlayingSlapAnim = false;
+}
+
+void AnimationHandler::Dance() {
+    if (isPlaying("Dance")) {
+        RevertToIdle();
+        return;
+    }
+    if (isInLoo || PetRoom::panelOpen() || toothBrushShown()) return;
+    RevertToIdle();
+    DetectActions* da = myCharacterDetectActions.get();
+    PlayAnim("Dance", da ? da->musicDanceLenght : 0, 1);
+    playSound(&InGameSoundManager::dance, 1);
+}
+
+void AnimationHandler::FeetJump() {
+    if (isPlaying("FeetJump")) {
+        RevertToIdle();
+        return;
+    }
+    if (isInLoo || PetRoom::panelOpen() || toothBrushShown()) return;
+    RevertToIdle();
+    PlayAnim("FeetJump", 1, 1);
+    playSound(&InGameSoundManager::feetJump, 1);
+}
+
+void AnimationHandler::Fart() {
+    if (isPlaying("Fart") || isInLoo || PetRoom::panelOpen() || toothBrushShown()) return;
+    RevertToIdle();
+    DetectActions* da = myCharacterDetectActions.get();
+    if (da) da->StopStar();
+    stopSound();
+    float length = da && da->fartAnim ? da->fartAnim->length : 0;
+    PlayAnim("Fart", length, 1);
+    cancelInvoke("FartParticles");
+    invoke("FartParticles", 0.25f * length);
+}
+
+void AnimationHandler::FartParticles() {
+    if (!isPlaying("Fart")) return;
+    playSound(&InGameSoundManager::fart);
+    GameObject* pet = myCharacter.get();
+    if (!pet) return;
+    GameObject* cloud = instantiate("FartParticles");
+    if (!cloud) return;
+    cloud->transform.setPosition(pet->transform.position() + Vec3{1.1f, 2.92f, 1.0f});
+    if (auto* fx = cloud->getComponentInChildren<ParticleSystem>()) fx->play();
+    destroy(cloud, 1.0f);
+}
+
+// Bedroom ----------------------------------------------------------------------------------------
+
+static void enableSpritesUnder(GameObject* root, bool on) {
+    if (!root) return;
+    for (SpriteRenderer* s : root->getComponentsInChildren<SpriteRenderer>(true)) s->setEnabled(on);
+}
+
+void AnimationHandler::turnOnBlinkingStars() {
+    enableSpritesUnder(blinkingStars.get(), true);
+}
+
+void AnimationHandler::turnOffBlinkingStars() {
+    enableSpritesUnder(blinkingStars.get(), false);
+}
+
+void AnimationHandler::BedroomPosition() {
+    if (SoundSwitch::isOn()) return;
+    if (Camera* cam = Camera::main())
+        if (auto* music = cam->getComponent<AudioSource>()) music->Stop();
+}
+
+}  // namespace cubby

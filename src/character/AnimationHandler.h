@@ -1,0 +1,166 @@
+// The one place that decides what the pet is doing. Every room scene holds one controller (the
+// "PetController" template), reachable through `_instance`. It plays the pet's one-off
+// reactions and performances through PlayAnim, brings the pet back to rest with RevertToIdle,
+// makes the pet look around when nobody plays with it, runs the bathroom sequences (toilet,
+// tooth brushing, shower), the bedroom hooks and the fourteen instrument performances, and
+// holds the flags through which the voice loop, the touches, the bathroom tools and the TV keep
+// out of each other's way.
+//
+// The room manager creates the pet before the first frame and fills in myCharacter,
+// myCharacterDetectActions and rock. Every sound goes through the sound player (the AudioSource
+// beside this component unless the room sets another) and plays only while the sound switch is
+// on. Returns to rest and the other timed steps are scheduled calls by operation name, so other
+// components can cancel and ask for them by name.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "character/InGameSoundManager.h"
+#include "engine/anim/Animation.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Component.h"
+#include "engine/sound/AudioSource.h"
+
+namespace cubby {
+
+class DetectActions;
+struct Performance;
+
+class AnimationHandler : public Component {
+  public:
+    /// The controller of the room opened last.
+    static inline Ref<AnimationHandler> _instance;
+
+    Ref<GameObject> myCharacter;
+    Ref<DetectActions> myCharacterDetectActions;
+    /// A room prop hidden during some performances (absent in some rooms).
+    Ref<GameObject> rock;
+    Ref<GameObject> screenFader;
+    /// The sound player every performance and reaction sound goes through.
+    Ref<AudioSource> audioPlayingSource;
+
+    /// A performance owns the pet: the idle timer stands still, most touches and the voice
+    /// loop stand aside.
+    bool suspendActions = false;
+    /// A slap reaction is playing.
+    bool isPlayingSlapAnim = false;
+    /// Read by the touches and the voice loop; nothing sets it.
+    bool coinsPanelActive = false;
+    /// Seconds since the player last did something.
+    float sinceLastInteraction = 0;
+    /// Idle seconds after which the pet looks around.
+    float actionTimeout = 14;
+    /// Head taps in a row.
+    int consecutiveHitCount = 0;
+    bool isInLoo = false;
+    bool isBrushOn = false;
+    bool isShowerOn = false;
+    /// Soap is on the pet: brushing, the shower and touches wait.
+    bool isSoapOnBody = false;
+
+    // Bathroom objects, found before the first frame.
+    Ref<GameObject> toothBrush, toiletDoor, flushWater, showerCanvas;
+    Ref<GameObject> brushButton, showerButton;
+    std::shared_ptr<Sprite> brushOnSprite, brushOffSprite, showerOnSprite, showerOffSprite;
+
+    // The room's performance buttons ("Charachter Animations" of the room interface); those of
+    // instruments the room does not offer stay unset.
+    Ref<GameObject> danceButton;
+    Ref<GameObject> violinButton, drumsbutton, synthesizerButton, guitarButton, trumpetButton,
+        whistleButton, harpButton, pianoButton, saxophoneButton, xylophoneButton, mixerButton,
+        balaphoneButton, singButton, fluteButton;
+
+    // Per-room objects set by the room scene on its instance.
+    Ref<GameObject> blinkingStars;
+    Ref<ParticleSystem> sleepParticles;
+    Ref<GameObject> clock, football;
+
+    // The gym and playground performances keep their state here: PlayAnim and RevertToIdle
+    // put away a treadmill or trampoline in use through the operations "RemoveTreadmill",
+    // "RemoveTrampoline" and "BringBackCharacterToNormalAfterJump" and stop the routines
+    // "GymRoutine" and "PlaygroundRoutine", each only where the room has them.
+    Ref<GameObject> treadmill;
+    bool trampolineActive = false;
+    Vec3 characterPosInPlayground;
+
+    void awake() override;
+    void start() override;
+    void update() override;
+    void onDestroy() override;
+
+    // Entry points -----------------------------------------------------------------------
+    void PlayAnim(const std::string& anim, float animLength, float animSpeed);
+    void RevertToIdle();
+    void StopRecording();
+    void TvStopit();
+    void RemoveSlap();
+    void setSlapFlagFalse();
+
+    void Dance();
+    void FeetJump();
+    void Fart();
+    void FartParticles();
+
+    // Bathroom ----------------------------------------------------------------------------
+    void Loo();
+    void NowLoo();
+    void GeneralPosFromLoo();
+    void helpFadeOutFunction();
+    void helpFadeInFunction();
+    void toggleBrushButton();
+    void Brush();
+    void toggleShowerButton();
+    void hideRegularObjectsBathroom();
+    void showRegularObjectsBathroom();
+
+    // Button bar --------------------------------------------------------------------------
+    void findRefForAnimationButtonsInBathroom();
+    void HideUnnecessaryButtons();
+    void ShowUnnecessaryButtons();
+    bool AreAnyInstrumentPlaying() const;
+
+    // Bedroom -----------------------------------------------------------------------------
+    void turnOnBlinkingStars();
+    void turnOffBlinkingStars();
+    void BedroomPosition();
+
+    // Performances ------------------------------------------------------------------------
+    void PlayViolin();
+    void PlayDrums();
+    void PlaySynthesizer();
+    void PlayGuitar();
+    void PlayTrumpet();
+    void PlayWhistle();
+    void PlayHarp();
+    void PlayPiano();
+    void PlaySaxophone();
+    void PlayXylophone();
+    void PlayMixer();
+    void PlayBalaphone();
+    void PlayFlute();
+    void Sing();
+
+    /// The pet's clip player (on its rig), or nullptr.
+    Animation* clipPlayer() const;
+    /// Whether the pet's clip player plays this state.
+    bool isPlaying(const std::string& state) const;
+    /// Plays a registry clip through the sound player if the sound switch is on. `loop` sets
+    /// the player's loop flag first; without it the flag is left as it is.
+    void playSound(InGameSoundManager::Slot slot, int loop = -1);
+    /// Loop off and stop.
+    void stopSound();
+
+  private:
+    void perform(const Performance& p);
+    void placeForRoom();
+    void setPetScale(Vec3 s);
+    void callVoiceLoop(const char* op);
+    void startFade(const char* routine);
+    void showButtons(bool shown, bool lavatoryOrder);
+    void setButtonPicture(GameObject* button, const std::shared_ptr<Sprite>& picture);
+    bool toothBrushShown() const;
+};
+
+}  // namespace cubby

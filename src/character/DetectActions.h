@@ -1,0 +1,163 @@
+// The pet's touch component, on the root of the "Character" template. Each frame it turns the
+// finger into reactions: a tap on the head, tummy or feet, a stroke across a cheek (a slap) and,
+// in the bedroom, a tap on the head that wakes the sleeping pet. It answers taps on three room
+// props (the playground football, the toilet flush, the bedroom clock), puts the pet to sleep,
+// shows the head stars, and holds the pet's placement for every room. It also finds, shows and
+// hides the instrument props of the room's performances.
+//
+// Every reaction goes through the controller (AnimationHandler::_instance), whose flags decide
+// when touches are ignored. Touch zones and props are found by the name of the collider that a
+// ray from the main camera hits (layer 8 only, at most 100 units).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/base/Math.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/Component.h"
+
+namespace cubby {
+
+class AnimationHandler;
+class RoomUIManager;
+
+class DetectActions : public Component {
+  public:
+    /// The pet's touch component of the room opened last.
+    static inline Ref<DetectActions> instance;
+
+    /// Layer 8 only: the pet's touch zones and the touchable props.
+    int layerMask = 256;
+    /// Pointer at the press and now, logical screen pixels.
+    Vec2 initialPos;
+    Vec2 finalPos;
+    /// The pointer is held since a press this component saw.
+    bool isDragging = false;
+    /// The head stars, made from the "Headstars" template on first use and reused.
+    Ref<ParticleSystem> starParticles;
+    Ref<RoomUIManager> uiManager;
+    /// The flush hint has been taken away in this room.
+    bool onceFlushGlow = false;
+
+    // Reaction clips: a reaction plays the state named like the clip, for the clip's length.
+    std::shared_ptr<AnimationClip> hitAnim;
+    std::shared_ptr<AnimationClip> hitFall;
+    std::shared_ptr<AnimationClip> tickleAnim;
+    std::shared_ptr<AnimationClip> feetJumpAnim;
+    std::shared_ptr<AnimationClip> slapAnimLeft;
+    std::shared_ptr<AnimationClip> slapAnimRight;
+    // Clips whose lengths the controller reads; playViolin names the violin's playing state.
+    std::shared_ptr<AnimationClip> lookAroundAnim;
+    std::shared_ptr<AnimationClip> fartAnim;
+    std::shared_ptr<AnimationClip> playViolin;
+
+    /// The towel the pet can wear (optional).
+    Ref<GameObject> myTowel;
+
+    // Placements: world positions, local Euler angles in degrees, local scales.
+    Vec3 myPosInMainRoom, myRotInMainRoom, myScaleInMainRoom = Vec3::one();
+    Vec3 myPosInBathRoom, myRotInBathRoom;
+    Vec3 myPoitionInLoo, myScaleInLoo = Vec3::one();
+    Vec3 myPosInShower;
+    Vec3 myPosAwakeInBed, myRotAwakeInBed, myScaleInBed = Vec3::one();
+    Vec3 myPosInPlayground, myRotInPlayground, myScaleInPlayroom = Vec3::one();
+    Vec3 myPosInGym, myRotInGym, myScaleInGym = Vec3::one();
+
+    // Where the head stars show, world positions.
+    Vec3 starParticlesPositionInMainRoom;
+    Vec3 starParticlesPositionInBathRoom;
+    Vec3 starParticlesPositionInShower;
+    Vec3 starParticlesPositionInPlayground;
+    Vec3 starParticlesPositionInGym;
+
+    // Lengths of the performances, seconds (the length of each piece of music).
+    float musicViolinLenght = 0;
+    float musicDrumsLenght = 0;
+    float musicSynthesizerLenght = 0;
+    float musicGuitarLenght = 0;
+    float musicTrumpetLenght = 0;
+    float musicWhistleLenght = 0;
+    float musicHarpLenght = 0;
+    float musicPianoLenght = 0;
+    float musicSaxophoneLenght = 0;
+    float musicXylophoneLenght = 0;
+    float musicMixerLenght = 0;
+    float musicBalaphoneLenght = 0;
+    float musicFluteLenght = 0;
+    float musicSingLenght = 0;
+    float musicDanceLenght = 0;
+
+    // Instrument props, found by name when the pet is created, only for the performances the
+    // room offers; the others stay unset.
+    Ref<GameObject> violin, gudalo, drums, synthesizer, guitar, guitarAmp, trumpet, whistle, harp,
+        piano, saxophone, xylophone, mixer, flute, balaphone;
+    // Two sticks each, where the room's stick flag is set.
+    std::vector<Ref<GameObject>> drumSticks, xylophoneSticks, balaphoneSticks;
+
+    void awake() override;
+    void start() override;
+    void update() override;
+    void onDestroy() override;
+
+    void StopStar();
+    void ShowStars();
+    void MakeItSleep();
+    void CallMakeItSleep();
+    void CancelSleepInvoke();
+
+    void SpawnViolin();
+    void SpawnDrums();
+    void SpawnSynthesizer();
+    void SpawnGuitar();
+    void SpawnTrumpet();
+    void SpawnWhistle();
+    void SpawnHarp();
+    void SpawnPiano();
+    void SpawnSaxophone();
+    void SpawnXylophone();
+    void SpawnMixer();
+    void SpawnBalaphone();
+    void SpawnFlute();
+    void HideViolin();
+    void HideDrums();
+    void HideSynthesizer();
+    void HideGuitar();
+    void HideTrumpet();
+    void HideWhistle();
+    void HideHarp();
+    void HidePiano();
+    void HideSaxophone();
+    void HideXylophone();
+    void HideMixer();
+    void HideBalaphone();
+    void HideFlute();
+
+  private:
+    void findInstrumentProps();
+    void placeForRoom();
+    void bodyTap(const std::string& zone, AnimationHandler& ah);
+    void propPress(GameObject* prop, AnimationHandler& ah);
+    void clockPress(GameObject* clock);
+    void slapStep(AnimationHandler& ah);
+    void wakeInBed(AnimationHandler& ah);
+    /// Plays a reaction clip through the controller; false when the clip is missing.
+    bool react(const std::shared_ptr<AnimationClip>& clip, AnimationHandler& ah);
+    /// The object of the nearest collider in `layerMask` that a ray from the main camera
+    /// through the screen point meets within 100 units, or nullptr.
+    GameObject* rayHit(Vec2 screen) const;
+    Vec3 starPosition() const;
+    /// Shows the props (unless they are out already), schedules `hideOp` after `length` and
+    /// shows the sticks when the room has them.
+    void spawnProps(std::initializer_list<GameObject*> props, bool alreadyOut, const char* hideOp,
+                    float length, std::vector<Ref<GameObject>>* sticks, bool stickFlag);
+    /// Puts the props away when they are out, with the sticks.
+    void hideProps(std::initializer_list<GameObject*> props, bool out, const char* hideOp,
+                   std::vector<Ref<GameObject>>* sticks, bool stickFlag);
+
+    bool reportedMissingClip_ = false;
+};
+
+}  // namespace cubby
