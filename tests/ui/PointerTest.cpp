@@ -179,6 +179,18 @@ TEST_F(Pointer, ACallToAnUnknownOperationIsRefusedWhenTheSceneLoads) {
     EXPECT_NE(World::get().findByPath("Boss"), nullptr) << "the running scene stays";
 }
 
+TEST_F(Pointer, AButtonOutsideEveryCanvasSaysHowToFixIt) {
+    Log::takeNew();
+    GameObject* stray = GameObject::create("Stray");
+    stray->addComponent<Button>();
+    stepFrames(1);
+    auto lines = Log::takeNew();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("\"Stray\" is not under a Canvas"), std::string::npos) << lines[0];
+    float order;
+    EXPECT_FALSE(stray->getComponent<Button>()->pointerHit({0, 0}, order));
+}
+
 TEST_F(Pointer, TheScriptRunnerTapsButtonsAndReadsTexts) {
     Store store;
     PlayerPrefs::use(&store);

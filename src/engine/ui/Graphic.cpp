@@ -1,5 +1,6 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/base/Log.h"
 #include "engine/content/Registry.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -63,6 +64,13 @@ void Graphic::update() {
     float t = clamp01(fade_.elapsed / fade_.duration);
     rendererColor_ = Color::lerp(fade_.from, fade_.to, t);
     if (t >= 1) fade_.active = false;
+}
+
+void Graphic::start() {
+    Canvas* canvas = nullptr;
+    RectTransform::layoutOf(gameObject(), &canvas);
+    if (!canvas)
+        Log::line("\"" + gameObject()->path() + "\" is not under a Canvas, so it is not drawn; put it under an object with a Canvas.");
 }
 
 void Graphic::onEnable() { Input::addTarget(this); }

@@ -64,6 +64,7 @@ public:
     /// Adds this frame's draw commands.
     virtual void populate(DrawList& list, const GraphicContext& ctx) = 0;
 
+    void start() override;
     void update() override;
     void onEnable() override;
     void onDisable() override;

@@ -1,5 +1,6 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/base/Log.h"
 #include "engine/content/Registry.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -71,6 +72,13 @@ void Selectable::release(bool over) {
 
 void Selectable::awake() {
     if (!targetGraphic) targetGraphic = getComponent<Graphic>();
+}
+
+void Selectable::start() {
+    Canvas* canvas = nullptr;
+    RectTransform::layoutOf(gameObject(), &canvas);
+    if (!canvas)
+        Log::line("\"" + gameObject()->path() + "\" is not under a Canvas, so it cannot be pressed; put it under an object with a Canvas.");
 }
 
 void Selectable::onEnable() {

@@ -47,6 +47,7 @@ public:
     void release(bool over);
 
     void awake() override;
+    void start() override;
     void onEnable() override;
     void onDisable() override;
     void update() override;
