@@ -15,6 +15,8 @@
 #include "engine/content/Assets.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
@@ -162,6 +164,30 @@ TEST_F(PetContentTest, TheCharacterStandsOnItsRig) {
         ASSERT_NE(z, nullptr) << zone;
         EXPECT_EQ(z->layer, 8) << zone;
         EXPECT_NE(z->getComponent<Collider>(), nullptr) << zone;
+    }
+}
+
+// A ray from the room camera through the middle of each zone meets that zone first: the cheeks
+// lie over the head and must win there, or a stroke across a cheek reads as a head tap.
+TEST_F(PetContentTest, EachZoneIsWhatATapOnItsMiddleMeets) {
+    GameObject* cam = GameObject::create("Main Camera");
+    cam->tag = "MainCamera";
+    cam->transform.localPosition = {0, 0, -10};
+    cam->addComponent<Camera>()->orthographicSize = 8;
+    GameObject* pet = make("Character");
+    ASSERT_NE(pet, nullptr);
+    pet->transform.setPosition({0, -1.5f, 0});
+    for (const char* zone : {"Head", "Tummy", "Feet", "LeftCheek", "RightCheek"}) {
+        GameObject* z = nullptr;
+        World::get().forEachDepthFirst([&](GameObject* g) {
+            if (!z && g->name == zone) z = g;
+        });
+        ASSERT_NE(z, nullptr) << zone;
+        Vec3 s = Camera::main()->worldToScreenPoint(z->transform.position());
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(Camera::main()->screenPointToRay({s.x, s.y}), hit, 100, 256))
+            << zone;
+        EXPECT_EQ(hit.gameObject->name, zone);
     }
 }
 
