@@ -13,7 +13,8 @@
 // is after update, the scheduled calls and the routines of the frame, so a Play from any of them
 // shows in the same frame, and a component's lateUpdate may still adjust the pose afterwards.
 // A Once clip stops at its end, showing its last pose; ClampForever holds the last pose and keeps
-// reporting that it plays; Loop and PingPong go on. Event markers are called once per pass.
+// reporting that it plays; Loop and PingPong go on. Event markers are called once per pass
+// (forwards only: a negative speed plays the pose backwards without calling them).
 // CrossFade is a plain switch: there is no pose blending.
 #pragma once
 

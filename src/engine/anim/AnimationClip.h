@@ -19,6 +19,9 @@
 // with the same JSON values a scene file uses. Numbers and lists of numbers blend linearly
 // between keys unless the track or the key says "interp": "constant"; any other value (a
 // picture, a text, a bool) holds until the next key. Colours written as "#rrggbb" blend too.
+// Rotations blend as plain numbers of degrees: to turn from 350 to 10 the short way, write -10.
+// A stepped value is written when its key comes up (and when the state starts), so code may
+// change that field in between; blended values are written every frame while the state plays.
 //
 // A clip that cannot be read is refused with a message naming the file and the track, so a
 // typo shows at load time rather than as a pet that silently stands still.
