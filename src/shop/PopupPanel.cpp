@@ -1,0 +1,78 @@
+#include "shop/PopupPanel.h"
+
+#include "catalogue/Scenes.h"
+#include "engine/base/Log.h"
+#include "platform/input.h"
+#include "platform/ui.h"
+#include "shop/RoomUIManager.h"
+#include "shop/SceneLink.h"
+
+namespace cubby {
+
+CUBBY_COMPONENT(PopupPanel) {
+    b.staticField("isPopupPanelActive", &PopupPanel::isPopupPanelActive);
+    b.field("okCancelGroup", &PopupPanel::okCancelGroup);
+    b.field("okGroup", &PopupPanel::okGroup);
+    b.field("labelText", &PopupPanel::labelText);
+    b.op("BuyRoom", &PopupPanel::BuyRoom);
+    b.op("Cancel", &PopupPanel::Cancel);
+}
+
+void PopupPanel::onEnable() {
+    isPopupPanelActive = true;
+}
+void PopupPanel::onDisable() {
+    isPopupPanelActive = false;
+}
+void PopupPanel::onDestroy() {
+    isPopupPanelActive = false;
+}
+
+void PopupPanel::update() {
+    if (Input::getKeyDown(Key::Escape)) Cancel();
+}
+
+void PopupPanel::show(const std::string& text, bool question) {
+    GameObject* group = question ? okCancelGroup.get() : okGroup.get();
+    if (group)
+        group->setActive(true);
+    else
+        Log::line("PopupPanel on \"" + gameObject()->path() + "\" has no " +
+                  (question ? "okCancelGroup" : "okGroup") + " to show.");
+    if (Text* t = labelText.get())
+        t->text = text;
+    else
+        Log::line("PopupPanel on \"" + gameObject()->path() + "\" has no labelText for \"" + text +
+                  "\".");
+}
+
+void PopupPanel::closeWholePopup() {
+    GameObject* whole = gameObject()->parent() ? gameObject()->parent() : gameObject();
+    destroy(whole);
+}
+
+void PopupPanel::Cancel() {
+    closeWholePopup();
+}
+
+void PopupPanel::BuyRoom() {
+    if (SceneManager::get().activeSceneName() == Scenes::TEXTURE_SCENE) {
+        Component* wardrobe =
+            SceneLink::on(GameObject::find("CanvasChoose"), "ChoseTextureButtons");
+        if (!SceneLink::call(wardrobe, "BuyRoom"))
+            Log::line(
+                "PopupPanel: the wardrobe has no ChoseTextureButtons on \"CanvasChoose\" to buy "
+                "with.");
+    } else {
+        GameObject* boss = GameObject::find("RoomBossObject");
+        RoomUIManager* shop = boss ? boss->getComponent<RoomUIManager>() : nullptr;
+        if (shop)
+            shop->BuyRoom();
+        else
+            Log::line(
+                "PopupPanel: this scene has no RoomUIManager on \"RoomBossObject\" to buy with.");
+    }
+    closeWholePopup();
+}
+
+}  // namespace cubby

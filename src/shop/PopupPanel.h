@@ -1,0 +1,42 @@
+// The pop-up card of the rooms and the wardrobe: a message with OK and cancel (a purchase
+// question) or with one OK (an answer). It lives on "PopupPanel" inside the template
+// "PopupCanvas". While any pop-up is shown the class-wide flag is up and the rooms' buttons,
+// the back key and the pet stand aside; it is one flag for all pop-ups, not a count.
+#pragma once
+
+#include <string>
+
+#include "platform/scene.h"
+
+namespace cubby {
+
+class Text;
+
+class PopupPanel : public Component {
+  public:
+    static inline bool isPopupPanelActive = false;
+
+    /// The question form's OK and cancel, hidden in the template.
+    Ref<GameObject> okCancelGroup;
+    /// The message form's single button, hidden in the template.
+    Ref<GameObject> okGroup;
+    Ref<Text> labelText;
+
+    /// Confirms the purchase with the current scene's shop, then closes the pop-up.
+    void BuyRoom();
+    /// Closes the pop-up (the whole "PopupCanvas" copy).
+    void Cancel();
+
+    /// Shows `text` in the question form (OK and cancel) or the message form (one button).
+    void show(const std::string& text, bool question);
+
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+    void update() override;
+
+  private:
+    void closeWholePopup();
+};
+
+}  // namespace cubby
