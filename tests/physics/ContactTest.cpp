@@ -241,5 +241,26 @@ TEST_F(Contacts, ChildCollidersMoveWithTheParentBodyAndTellBothObjects) {
     EXPECT_EQ(head->getComponent<SphereCollider>()->attachedRigidbody(), body);
 }
 
+TEST_F(Contacts, AColliderPutUnderABodyMovesWithItAndOneTakenOutStaysBehind) {
+    Physics2D::gravity = {0, 0};
+    GameObject* cart = makeObject("Cart", {0, 0, 0});
+    cart->addComponent<Rigidbody2D>()->velocity = {1, 0};
+    GameObject* crate = makeObject("Crate", {0, 2, 0});
+    auto* box = crate->addComponent<BoxCollider2D>();
+    stepSeconds(0.5f);
+    EXPECT_EQ(box->attachedRigidbody(), nullptr);
+    crate->transform.setParent(&cart->transform);
+    stepSeconds(1.0f);
+    EXPECT_EQ(box->attachedRigidbody(), cart->getComponent<Rigidbody2D>());
+    EXPECT_NEAR(Physics2D::Raycast({-5, 2}, {1, 0}).point.x, crate->transform.position().x - 0.5f,
+                1e-3)
+        << "the fixture rides on the cart's body";
+    crate->transform.setParent(nullptr);
+    float x = crate->transform.position().x;
+    stepSeconds(0.5f);
+    EXPECT_EQ(box->attachedRigidbody(), nullptr);
+    EXPECT_NEAR(Physics2D::Raycast({-5, 2}, {1, 0}).point.x, x - 0.5f, 1e-3);
+}
+
 }  // namespace
 }  // namespace cubby::test

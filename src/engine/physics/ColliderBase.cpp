@@ -109,8 +109,22 @@ void ColliderBase::onDisable() {
 
 // Bodies and fixtures ------------------------------------------------------------------------
 
+bool ColliderBase::parentsChanged() const {
+    if (chain_.empty()) return true;
+    GameObject* g = gameObject();
+    for (GameObject* expected : chain_) {
+        if (g != expected) return true;
+        g = g->parent();
+    }
+    // Above a rigid body's object nothing matters; without one the chain ran up to the root.
+    bool onRigidbody = body_ && body_->rigidbody();
+    return !onRigidbody && g != nullptr;
+}
+
 PhysicsBody* ColliderBase::resolveBody() {
+    chain_.clear();
     for (GameObject* g = gameObject(); g; g = g->parent()) {
+        chain_.push_back(g);
         PhysicsBody* b = nullptr;
         if (kind_ == PhysicsKind::Flat) {
             if (auto* rb = g->getComponent<Rigidbody2D>()) b = rb->physicsBody();

@@ -67,6 +67,9 @@ public:
     /// The nearest enabled rigid body of the same family on this object or above it, else the
     /// collider's own static body (made on demand).
     PhysicsBody* resolveBody();
+    /// The object or one of its parents up to the body's object was moved in the tree since
+    /// resolveBody, so another body may be the right one now.
+    bool parentsChanged() const;
     void attachTo(PhysicsBody* body);
     /// Drops the fixtures and forgets the body (the body is going, or another one is wanted).
     void detachFromBody();
@@ -94,6 +97,7 @@ private:
     bool registered_ = false;
     PhysicsBody* body_ = nullptr;
     std::unique_ptr<PhysicsBody> ownBody_;
+    std::vector<GameObject*> chain_;  // this object up to the body's object (or the root)
     std::vector<b2Fixture*> fixtures_;
     ShapeSet baked_;    // body-local outline the fixtures were made from
     ShapeSet scratch_;  // reused each step

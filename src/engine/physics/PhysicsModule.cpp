@@ -118,10 +118,10 @@ void PhysicsModule::orderPointerTargets(ColliderBase* added) {
 
 void PhysicsModule::sync() {
     world_->SetGravity(b2Vec2(Physics2D::gravity.x, Physics2D::gravity.y));
-    if (structureDirty_) {
-        structureDirty_ = false;
-        for (ColliderBase* c : colliders_) c->attachTo(c->resolveBody());
-    }
+    bool all = structureDirty_;
+    structureDirty_ = false;
+    for (ColliderBase* c : colliders_)
+        if (all || c->parentsChanged()) c->attachTo(c->resolveBody());
     for (Rigidbody2D* rb : bodies2D_) {
         rb->pushSettings();
         rb->physicsBody()->pushPoseIfMoved();
