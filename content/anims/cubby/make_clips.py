@@ -261,8 +261,9 @@ def osc(length, period, amp, centre=0.0, phase=0.0, steps=4):
 # Idle plays at speed 0.5: two breaths, a tilt of the head, one blink and an ear twitch every
 # 4 s of real time.
 c = clip("Idle", 2.0, "Loop")
-c.scale(BODY, [(0, 1, 1), (0.5, 1.012, 1.03), (1.0, 1, 1), (1.5, 1.012, 1.03), (2.0, 1, 1)])
-c.move(HEAD, [(0, 0, 0), (0.5, 0, 0.03), (1.0, 0, 0), (1.5, 0, 0.03), (2.0, 0, 0)])
+c.scale(BODY, [(0, 1, 1), (0.5, 1.015, 1.04), (1.0, 1, 1), (1.5, 1.015, 1.04), (2.0, 1, 1)])
+c.move(HEAD, [(0, 0, 0), (0.5, 0, 0.045), (1.0, 0, 0), (1.5, 0, 0.045), (2.0, 0, 0)])
+c.rot(TORSO, [(0, 0), (0.6, 1.5), (1.1, 1.5), (1.5, 0), (1.8, -0.8), (2.0, 0)])
 c.rot(HEAD, [(0, 0), (0.6, 4), (1.1, 4), (1.5, 0), (1.8, -1.5), (2.0, 0)])
 c.move(EYES, [(0, 0, 0), (0.6, -0.04, 0.01), (1.1, -0.04, 0.01), (1.5, 0, 0), (2.0, 0, 0)])
 c.rot(ARM_L, [(0, 0), (0.5, -3), (1.0, 0), (1.5, -3), (2.0, 0)])
@@ -783,8 +784,8 @@ c.mouth([(0, "smile")])
 # fingers working; dipping at the knees and leaning back on the phrase.
 c = clip("PlaySaxophone", 1.2, "Loop")
 groove(c, 1.2, 0.3, bounce=0.07, nod=0.02)
-fl = reach("L", (-0.15, 0.65))
-fr = reach("R", (0.15, 0.0))
+fl = reach("L", (0.3, 0.75))
+fr = reach("R", (0.5, 0.05))
 c.rot(ARM_L, [(0, fl), (0.15, fl + 6), (0.3, fl), (0.45, fl + 6), (0.6, fl), (0.75, fl + 6),
               (0.9, fl), (1.05, fl + 6), (1.2, fl)], ease=False)
 c.rot(ARM_R, [(0, fr), (0.2, fr - 6), (0.4, fr), (0.6, fr - 6), (0.8, fr), (1.0, fr - 6),
