@@ -22,16 +22,24 @@ std::string padFor(int n) {
     return std::string(3000 + n % 97, 'p') + std::to_string(n);
 }
 
-[[noreturn]] void saveForever(const std::filesystem::path& file) {
+/// Saves in a loop; after the first whole save it tells the parent through `ready`, so that the
+/// kill always falls among saves, however slow the machine is.
+[[noreturn]] void saveForever(const std::filesystem::path& file, int ready) {
     Log::setEcho(false);
     Store s(file);
     int n = s.getInt("A");
+    bool told = false;
     for (;;) {
         ++n;
         s.setInt("A", n);
         s.setString("C", padFor(n));
         s.setInt("B", n);
         s.save();
+        if (!told) {
+            char c = 1;
+            if (write(ready, &c, 1) != 1) _exit(3);
+            told = true;
+        }
     }
 }
 
@@ -41,10 +49,19 @@ TEST(StoreCrash, KilledInTheMiddleOfSavingLeavesOneWholeSave) {
     int last = 0;
     for (int round = 0; round < 5; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
+        int pipeFds[2];
+        ASSERT_EQ(pipe(pipeFds), 0);
         pid_t child = fork();
         ASSERT_GE(child, 0);
-        if (child == 0) saveForever(file);
-        std::this_thread::sleep_for(std::chrono::milliseconds(170 + 15 * round));
+        if (child == 0) {
+            close(pipeFds[0]);
+            saveForever(file, pipeFds[1]);
+        }
+        close(pipeFds[1]);
+        char c = 0;
+        ASSERT_EQ(read(pipeFds[0], &c, 1), 1) << "the child never finished a first save";
+        close(pipeFds[0]);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20 + 15 * round));
         ASSERT_EQ(kill(child, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
