@@ -17,6 +17,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/ui/Gui.h"
 
 namespace cubby {
 namespace {
@@ -267,7 +268,8 @@ void ScriptRunner::execute(const std::vector<std::string>& w) {
         return;
     }
     static const char* const kCommands[] = {"wait", "frames", "tap", "press", "release", "drag", "hold", "back",
-                                            "tilt", "mic", "pause", "resume", "print", "call", "expect", "screenshot"};
+                                            "tilt", "mic", "pause", "resume", "print", "call", "expect", "screenshot",
+                                            "gui"};
     bool known = false;
     for (const char* k : kCommands) known = known || cmd == k;
     if (!known) fail("unknown command \"" + cmd + "\"");
@@ -344,6 +346,14 @@ void ScriptRunner::execute(const std::vector<std::string>& w) {
         if (!hooks_.mic) fail("the microphone is not available in this build yet");
         std::string err;
         if (!hooks_.mic(w[1], err)) fail(err);
+    } else if (cmd == "gui") {
+        // The developer panels drawn with the immediate-mode interface have no objects to tap.
+        need(3, "gui press TEXT");
+        if (w[1] != "press") fail("unknown gui command \"" + w[1] + "\"; use gui press TEXT");
+        std::string label = join(w, 2, w.size());
+        Gui::pressNext(label);
+        frames(1);
+        if (Gui::pendingPresses() > 0) fail("no debug button \"" + label + "\" was drawn");
     } else if (cmd == "pause") {
         Application::setPaused(true);
     } else if (cmd == "resume") {
