@@ -300,6 +300,12 @@ void DetectActions::slapStep(AnimationHandler& ah) {
 void DetectActions::clockPress(GameObject* clock) {
     auto* machine = clock->getComponent<Animator>();
     auto* sound = clock->getComponent<AudioSource>();
+    if (!machine && !reportedClock_) {
+        reportedClock_ = true;
+        Log::line("The clock \"" + clock->path() +
+                  "\" has no Animator with the bool \"isRinging\", the trigger \"Ring\" and the "
+                  "state \"Default\"; every press rings it.");
+    }
     if (machine && machine->GetBool("isRinging")) {
         if (sound && SoundSwitch::isOn()) sound->Stop();
         machine->SetBool("isRinging", false);

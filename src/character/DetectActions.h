@@ -158,6 +158,7 @@ class DetectActions : public Component {
                    std::vector<Ref<GameObject>>* sticks, bool stickFlag);
 
     bool reportedMissingClip_ = false;
+    bool reportedClock_ = false;
 };
 
 }  // namespace cubby

@@ -29,6 +29,7 @@ class PetContentTest : public ::testing::Test {
   protected:
     void SetUp() override {
         resetEngine();
+        Assets::clear();
         Assets::setContentRoot(std::string(CUBBY_BIN_DIR) + "/content");
         ContentLoader::clearCache();
         World& w = World::get();

@@ -29,6 +29,7 @@ void PetRoomTest::TearDown() {
 void PetRoomTest::open(const std::string& roomName,
                        const std::function<void(RoomUIManager&)>& offer) {
     resetEngine();
+    Assets::clear();
     AudioSystem::reset();
     PlayerPrefs::use(nullptr);
     PlayerPrefs::DeleteAll();
