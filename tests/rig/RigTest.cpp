@@ -30,24 +30,42 @@ struct StateSpec {
 // The states the pet's code plays by name: reactions and one-offs play once, the rest loop for
 // as long as the code lets them; rising on the trampoline holds its last pose until the fall.
 const StateSpec kStates[] = {
-    {"Idle", WrapMode::Loop},           {"LookAround", WrapMode::Once},
-    {"Dance", WrapMode::Loop},          {"FeetJump", WrapMode::Loop},
-    {"Fart", WrapMode::Once},           {"Loo", WrapMode::Loop},
-    {"Brushing", WrapMode::Loop},       {"Sleep", WrapMode::Loop},
-    {"Hit", WrapMode::Once},            {"Listen", WrapMode::Loop},
-    {"Talk", WrapMode::Loop},           {"HeadHit", WrapMode::Once},
-    {"HitFall", WrapMode::Once},        {"Tickle", WrapMode::Once},
-    {"FeetJumpReaction", WrapMode::Once}, {"SlapLeft", WrapMode::Once},
-    {"SlapRight", WrapMode::Once},      {"PlayViolin", WrapMode::Loop},
-    {"PlayDrums", WrapMode::Loop},      {"PlaySynthesizer", WrapMode::Loop},
-    {"PlayGuitar", WrapMode::Loop},     {"PlayTrumpet", WrapMode::Loop},
-    {"PlayWhistle", WrapMode::Loop},    {"PlayHarp", WrapMode::Loop},
-    {"PlayPiano", WrapMode::Loop},      {"PlaySaxophone", WrapMode::Loop},
-    {"PlayXylophone", WrapMode::Loop},  {"PlayMixer", WrapMode::Loop},
-    {"PlayBalaphone", WrapMode::Loop},  {"PlayFlute", WrapMode::Loop},
-    {"Sing", WrapMode::Loop},           {"Walk", WrapMode::Loop},
-    {"Run", WrapMode::Loop},            {"Success", WrapMode::Once},
-    {"Jump", WrapMode::ClampForever},   {"Fall", WrapMode::Loop},
+    {"Idle", WrapMode::Loop},
+    {"LookAround", WrapMode::Once},
+    {"Dance", WrapMode::Loop},
+    {"FeetJump", WrapMode::Loop},
+    {"Fart", WrapMode::Once},
+    {"Loo", WrapMode::Loop},
+    {"Brushing", WrapMode::Loop},
+    {"Sleep", WrapMode::Loop},
+    {"Hit", WrapMode::Once},
+    {"Listen", WrapMode::Loop},
+    {"Talk", WrapMode::Loop},
+    {"HeadHit", WrapMode::Once},
+    {"HitFall", WrapMode::Once},
+    {"Tickle", WrapMode::Once},
+    {"FeetJumpReaction", WrapMode::Once},
+    {"SlapLeft", WrapMode::Once},
+    {"SlapRight", WrapMode::Once},
+    {"PlayViolin", WrapMode::Loop},
+    {"PlayDrums", WrapMode::Loop},
+    {"PlaySynthesizer", WrapMode::Loop},
+    {"PlayGuitar", WrapMode::Loop},
+    {"PlayTrumpet", WrapMode::Loop},
+    {"PlayWhistle", WrapMode::Loop},
+    {"PlayHarp", WrapMode::Loop},
+    {"PlayPiano", WrapMode::Loop},
+    {"PlaySaxophone", WrapMode::Loop},
+    {"PlayXylophone", WrapMode::Loop},
+    {"PlayMixer", WrapMode::Loop},
+    {"PlayBalaphone", WrapMode::Loop},
+    {"PlayFlute", WrapMode::Loop},
+    {"Sing", WrapMode::Loop},
+    {"Walk", WrapMode::Loop},
+    {"Run", WrapMode::Loop},
+    {"Success", WrapMode::Once},
+    {"Jump", WrapMode::ClampForever},
+    {"Fall", WrapMode::Loop},
 };
 
 const char* const kMouths[] = {"mouthSmile", "mouthClosed", "mouthOpen", "mouthO"};
@@ -93,7 +111,7 @@ std::string difference(const Pose& a, const Pose& b) {
 }
 
 class RigTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         resetEngine();
         Assets::clear();
@@ -141,7 +159,8 @@ TEST_F(RigTest, TheGalleryIsTheLastSceneOfTheBuildAndShowsTheRigIdling) {
     EXPECT_EQ(anim->playingState(), "Idle");
     stepFrames(3);
     EXPECT_EQ(anim->playingState(), "Idle");
-    EXPECT_EQ(World::get().findByPath("Dancer")->getComponent<Animation>()->playingState(), "Dance");
+    EXPECT_EQ(World::get().findByPath("Dancer")->getComponent<Animation>()->playingState(),
+              "Dance");
 }
 
 TEST_F(RigTest, EveryStateTheHousePlaysIsThereWithItsOwnClip) {
@@ -152,7 +171,8 @@ TEST_F(RigTest, EveryStateTheHousePlaysIsThereWithItsOwnClip) {
         ASSERT_NE(st, nullptr);
         ASSERT_NE(st->clip, nullptr);
         EXPECT_EQ(st->clip->name, s.name);
-        EXPECT_EQ(Assets::pathOf(st->clip.get()), std::string("anims/cubby/") + s.name + ".clip.json");
+        EXPECT_EQ(Assets::pathOf(st->clip.get()),
+                  std::string("anims/cubby/") + s.name + ".clip.json");
         EXPECT_EQ(st->clip->wrapMode, s.wrap);
         // Reactions read at a glance without holding the pet up; a loop cycle is a beat or two.
         float lo = s.wrap == WrapMode::Loop ? 1.0f : 0.8f;
@@ -211,7 +231,9 @@ TEST_F(RigTest, AStateLooksTheSameWhicheverStatePlayedBefore) {
         other->getComponent<Animation>()->Stop();
         Pose fresh = poseAt(other, s.name, 0);
         // Leave the first rig in the middle of something very different each time.
-        for (auto [before, t] : {std::pair{"HitFall", 0.5f}, {"PlayTrumpet", 0.3f}, {"Fart", 0.5f},
+        for (auto [before, t] : {std::pair{"HitFall", 0.5f},
+                                 {"PlayTrumpet", 0.3f},
+                                 {"Fart", 0.5f},
                                  {"SlapRight", 0.1f}}) {
             if (std::string(before) == s.name) continue;
             SCOPED_TRACE(std::string(before) + " then " + s.name);
@@ -239,7 +261,8 @@ TEST_F(RigTest, OneOffClipsEndAtRest) {
 
 TEST_F(RigTest, TheFaceAlwaysShowsOneMouthAndAPairOfEyes) {
     std::map<std::string, GameObject*> p;
-    for (const char* n : {"eyeL", "eyeR", "eyeLClosed", "eyeRClosed", "cheekL", "cheekR"}) p[n] = part(n);
+    for (const char* n : {"eyeL", "eyeR", "eyeLClosed", "eyeRClosed", "cheekL", "cheekR"})
+        p[n] = part(n);
     for (const char* n : kMouths) p[n] = part(n);
     for (const StateSpec& s : kStates) {
         SCOPED_TRACE(s.name);
@@ -262,7 +285,9 @@ TEST_F(RigTest, TheFaceAlwaysShowsOneMouthAndAPairOfEyes) {
     }
 }
 
-Ray fromCamera(Vec3 world) { return {{world.x, world.y, -10}, {0, 0, 1}}; }
+Ray fromCamera(Vec3 world) {
+    return {{world.x, world.y, -10}, {0, 0, 1}};
+}
 
 std::string zoneAt(Vec3 world) {
     RaycastHit hit;
@@ -292,17 +317,18 @@ TEST_F(RigTest, TouchZonesAreOnLayer8WithCollidersOverTheirParts) {
         const char* zone;
     };
     const Case cases[] = {
-        {at("head", {0, 1.07f, 0}), "Head"},          // the middle of the face
-        {at("head", {0, 2.0f, 0}), "Head"},           // the top of the head
-        {at("cheekL"), "LeftCheek"},                  // a cheek wins over the head around it
+        {at("head", {0, 1.07f, 0}), "Head"},  // the middle of the face
+        {at("head", {0, 2.0f, 0}), "Head"},   // the top of the head
+        {at("cheekL"), "LeftCheek"},          // a cheek wins over the head around it
         {at("cheekL", {0.24f, 0.1f, 0}), "LeftCheek"},
         {at("cheekR"), "RightCheek"},
         {at("cheekR", {-0.24f, -0.1f, 0}), "RightCheek"},
         {at("body", {0, -0.2f, 0}), "Tummy"},
-        {at("legL", {-0.08f, -0.96f, 0}), "Feet"},   // the paw pads
+        {at("legL", {-0.08f, -0.96f, 0}), "Feet"},  // the paw pads
         {at("legR", {0.08f, -0.96f, 0}), "Feet"},
     };
-    for (const Case& c : cases) EXPECT_EQ(zoneAt(c.point), c.zone) << c.point.x << ", " << c.point.y;
+    for (const Case& c : cases)
+        EXPECT_EQ(zoneAt(c.point), c.zone) << c.point.x << ", " << c.point.y;
     EXPECT_EQ(zoneAt(at("body", {2.5f, 0, 0})), "<nothing>");
 }
 
@@ -336,7 +362,8 @@ TEST_F(RigTest, TheTigerLookSwapsInByPartNameAndTheClipsKeepIt) {
     const std::string honey = "art/cubby/honey/", tiger = "art/cubby/tiger/";
     std::vector<SpriteRenderer*> parts;
     std::function<void(GameObject*)> walk = [&](GameObject* g) {
-        if (auto* r = g->getComponent<SpriteRenderer>(); r && r->sprite && Assets::pathOf(r->sprite.get()).starts_with(honey))
+        if (auto* r = g->getComponent<SpriteRenderer>();
+            r && r->sprite && Assets::pathOf(r->sprite.get()).starts_with(honey))
             parts.push_back(r);
         for (GameObject* c : g->transform.children()) walk(c);
     };

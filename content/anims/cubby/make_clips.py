@@ -134,7 +134,8 @@ class Clip:
     def _check_times(self, path, prop, keys):
         for k in keys:
             if k[0] < 0 or k[0] > self.length + 1e-6:
-                raise SystemExit(f"{self.name}: {path} {prop}: key at {k[0]} outside 0..{self.length}")
+                raise SystemExit(f"{self.name}: {path} {prop}: key at {k[0]} "
+                                 f"outside 0..{self.length}")
 
     def rot(self, path, keys, ease=True):
         self._numeric(path, "rotation.z", keys, lambda v: r(v[0], 2), ease)
@@ -250,8 +251,8 @@ def loop_keys(period, length, values, start=0.0):
 def osc(length, period, amp, centre=0.0, phase=0.0, steps=4):
     """A sine wave as keys (t, value) that closes on itself over `length`."""
     n = max(1, int(round(length / period))) * steps
-    return [(length * i / n, centre + amp * math.sin(2 * math.pi * (length * i / n / period + phase)))
-            for i in range(n + 1)]
+    times = [length * i / n for i in range(n + 1)]
+    return [(t, centre + amp * math.sin(2 * math.pi * (t / period + phase))) for t in times]
 
 
 # =============================================================================================
@@ -511,8 +512,9 @@ c.mouth([(0, "smile"), (0.03, "open"), (0.3, "o"), (0.9, "smile")])
 # 40 % of the clip), shakes it off and hops back up.
 c = clip("HitFall", 2.0, "Once")
 down = -0.72
-c.move(PUPPET, [(0, 0, 0), (0.08, 0, -0.08), (0.18, 0, 0.05), (0.42, 0, down), (0.5, 0, down + 0.08),
-                (0.58, 0, down), (1.55, 0, down), (1.72, 0, 0.18), (1.85, 0, -0.04), (2.0, 0, 0)])
+c.move(PUPPET, [(0, 0, 0), (0.08, 0, -0.08), (0.18, 0, 0.05), (0.42, 0, down),
+                (0.5, 0, down + 0.08), (0.58, 0, down), (1.55, 0, down), (1.72, 0, 0.18),
+                (1.85, 0, -0.04), (2.0, 0, 0)])
 c.rot(LEG_L, [(0, 0), (0.18, 0), (0.42, -72), (1.55, -72), (1.72, 0), (2.0, 0)])
 c.rot(LEG_R, [(0, 0), (0.18, 0), (0.42, 72), (1.55, 72), (1.72, 0), (2.0, 0)])
 c.rot(TORSO, [(0, 0), (0.42, 0), (0.5, -4), (0.62, 2), (0.75, 0), (2.0, 0)])
@@ -1007,7 +1009,8 @@ def write_all():
 
 def format_clip(j):
     """One track per line block, keys wrapped: small diffs and readable files."""
-    lines = ["{ " + f'"name": "{j["name"]}", "length": {j["length"]}, "wrapMode": "{j["wrapMode"]}",']
+    lines = ["{ " + f'"name": "{j["name"]}", "length": {j["length"]}, '
+             f'"wrapMode": "{j["wrapMode"]}",']
     lines.append('  "tracks": [')
     for i, t in enumerate(j["tracks"]):
         head = f'    {{ "path": "{t["path"]}", "property": "{t["property"]}",'
