@@ -46,7 +46,7 @@ std::vector<Vec2> ShapeRenderer::outline(float grow, int n) const {
         case ShapeType::RoundedRectangle: {
             float r = std::clamp(cornerRadius, 0.0f, std::min(hw, hh));
             float ix = hw - r, iy = hh - r, rr = r + grow;
-            int q = std::max(2, n / 4);
+            int q = std::max(2, (n + 3) / 4);
             // Counter-clockwise from the top-right corner.
             arc({ix, iy}, rr, rr, 0, q);
             arc({-ix, iy}, rr, rr, kPi / 2, q);
@@ -95,16 +95,25 @@ std::vector<Vec2> ShapeRenderer::outline(float grow, int n) const {
     return out;
 }
 
+int ShapeRenderer::segmentsFor(float radiusPx) {
+    if (radiusPx <= 1) return 8;
+    float step = std::acos(std::max(-1.0f, 1.0f - 0.35f / radiusPx));
+    return std::clamp(static_cast<int>(std::ceil(2 * kPi / step)), 8, 128);
+}
+
 void ShapeRenderer::draw(DrawList& list, const Camera& camera) {
     if (!visibleTo(camera)) return;
     if (shape == ShapeType::Polygon && points.size() < 3) return;
     const Mat4 world = transform().worldMatrix();
     Vec2 px = pixelScale(world, camera);
-    int n = segments;
-    if (n <= 0) {
-        float radiusPx = std::max(size.x * px.x, size.y * px.y) / 2;
-        n = std::clamp(static_cast<int>(radiusPx / 2), 16, 96);
-    }
+    // Enough segments that no chord strays more than about a third of a pixel from the true
+    // curve: smooth edges without thousands of thin triangles for the rasteriser.
+    float curvePx;
+    if (shape == ShapeType::RoundedRectangle)
+        curvePx = std::min(cornerRadius, std::min(size.x, size.y) / 2) * std::max(px.x, px.y);
+    else
+        curvePx = std::max(size.x * px.x, size.y * px.y) / 2;
+    int n = segments > 0 ? segments : segmentsFor(curvePx + outlineWidth * std::max(px.x, px.y));
     auto emit = [&](float grow, Color c) {
         if (c.a <= 0) return;
         DrawCommand cmd;

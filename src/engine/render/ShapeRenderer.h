@@ -30,6 +30,8 @@ public:
     Color outlineColor = {0.353f, 0.227f, 0.133f, 1};
     float outlineWidth = 0;
 
+    /// Segments for a full turn of a curve of this radius on screen.
+    static int segmentsFor(float radiusPx);
     /// The shape's outline in local units, grown by `grow` on every side.
     std::vector<Vec2> outline(float grow, int segmentsForTurn) const;
 
