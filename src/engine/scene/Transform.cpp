@@ -6,10 +6,38 @@
 
 namespace cubby {
 
-Mat4 Transform::worldMatrix() const {
-    Mat4 m = localMatrix();
-    for (GameObject* p = parent_; p; p = p->transform.parent_) m = p->transform.localMatrix() * m;
-    return m;
+const Mat4& Transform::localMatrix() const {
+    if (!localValid_ || !(seenPosition_ == localPosition) || !(seenAngles_ == localEulerAngles) ||
+        !(seenScale_ == localScale)) {
+        localCache_ = Mat4::trs(localPosition, localEulerAngles, localScale);
+        seenPosition_ = localPosition;
+        seenAngles_ = localEulerAngles;
+        seenScale_ = localScale;
+        localValid_ = true;
+        worldValid_ = false;
+    }
+    return localCache_;
+}
+
+const Mat4& Transform::worldMatrix() const {
+    const Mat4& local = localMatrix();
+    const Transform* pt = parent_ ? &parent_->transform : nullptr;
+    if (pt) {
+        const Mat4& parentWorld = pt->worldMatrix();
+        if (!worldValid_ || seenParent_ != pt || seenParentVersion_ != pt->worldVersion_) {
+            worldCache_ = parentWorld * local;
+            seenParent_ = pt;
+            seenParentVersion_ = pt->worldVersion_;
+            worldValid_ = true;
+            ++worldVersion_;
+        }
+    } else if (!worldValid_ || seenParent_ != nullptr) {
+        worldCache_ = local;
+        seenParent_ = nullptr;
+        worldValid_ = true;
+        ++worldVersion_;
+    }
+    return worldCache_;
 }
 
 void Transform::setPosition(Vec3 world) {
@@ -101,6 +129,7 @@ void Transform::setParent(Transform* newParent, bool keepWorld) {
         sib.erase(std::find(sib.begin(), sib.end(), owner_));
     }
     parent_ = np;
+    worldValid_ = false;
     if (np) np->transform.children_.push_back(owner_);
     owner_->parentChanged(wasActive);
     if (keepWorld) {

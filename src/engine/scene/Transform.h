@@ -3,6 +3,7 @@
 // horizontal squeeze by its cosine (the renderer reads worldMatrix()).
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -24,8 +25,11 @@ public:
     Vec3 localEulerAngles;
     Vec3 localScale = Vec3::one();
 
-    Mat4 localMatrix() const { return Mat4::trs(localPosition, localEulerAngles, localScale); }
-    Mat4 worldMatrix() const;
+    /// The local and world matrices. Both are cached: the local one until a local value changes,
+    /// the world one until that or a parent's world matrix changes (drawing, ray casts and
+    /// pointer tests ask for them many times a frame).
+    const Mat4& localMatrix() const;
+    const Mat4& worldMatrix() const;
 
     /// World position; setting it keeps the parent and moves the object there.
     Vec3 position() const { return worldMatrix().translation(); }
@@ -69,6 +73,14 @@ private:
     GameObject* owner_;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
+
+    mutable Mat4 localCache_, worldCache_;
+    mutable Vec3 seenPosition_, seenAngles_, seenScale_;
+    mutable bool localValid_ = false;
+    mutable bool worldValid_ = false;
+    mutable const Transform* seenParent_ = nullptr;
+    mutable uint64_t seenParentVersion_ = 0;
+    mutable uint64_t worldVersion_ = 0;  // bumped whenever worldCache_ takes a new value
 };
 
 }  // namespace cubby
