@@ -77,10 +77,11 @@ class AnimationHandler : public Component {
     Ref<ParticleSystem> sleepParticles;
     Ref<GameObject> clock, football;
 
-    // The gym and playground performances keep their state here: PlayAnim and RevertToIdle
-    // put away a treadmill or trampoline in use through the operations "RemoveTreadmill",
+    // The gym and playground performances keep their state here. PlayAnim and RevertToIdle put
+    // away a treadmill or trampoline in use through the operations "RemoveTreadmill",
     // "RemoveTrampoline" and "BringBackCharacterToNormalAfterJump" and stop the routines
-    // "GymRoutine" and "PlaygroundRoutine", each only where the room has them.
+    // "GymRoutine" and "PlaygroundRoutine"; the per-frame step runs "TrampolineFallWatch" while
+    // a jump series is on. Each is called by name and skipped while the operation is absent.
     Ref<GameObject> treadmill;
     bool trampolineActive = false;
     Vec3 characterPosInPlayground;

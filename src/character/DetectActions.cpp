@@ -137,8 +137,8 @@ void DetectActions::awake() {
 
 void DetectActions::start() {
     instance = this;
-    if (AnimationHandler* ah = AnimationHandler::_instance.get())
-        if (Animation* a = ah->clipPlayer()) a->state("Idle").speed = 0.5f;
+    if (auto* a = gameObject()->getComponentInChildren<Animation>(true))
+        a->state("Idle").speed = 0.5f;
     placeForRoom();
     layerMask = 256;
     if (GameObject* boss = GameObject::find("RoomBossObject"))
