@@ -229,14 +229,15 @@ void DetectActions::bodyTap(const std::string& zone, AnimationHandler& ah) {
             return;
         }
         ah.consecutiveHitCount += 1;
+        bool reacted;
         if (ah.consecutiveHitCount > 2) {
-            react(hitFall, ah);
-            invoke("ShowStars", (hitFall ? hitFall->length : 0) / 2.5f);
+            reacted = react(hitFall, ah);
+            if (reacted) invoke("ShowStars", hitFall->length / 2.5f);
             ah.consecutiveHitCount = 0;
         } else {
-            react(hitAnim, ah);
+            reacted = react(hitAnim, ah);
         }
-        ah.playSound(&InGameSoundManager::punch);
+        if (reacted) ah.playSound(&InGameSoundManager::punch);
     } else if (zone == "Tummy") {
         if (react(tickleAnim, ah)) ah.playSound(&InGameSoundManager::tickling);
     } else if (zone == "Feet") {

@@ -1,10 +1,12 @@
 // The pet's controller: opening a room, the idle look-around, the return to rest, the dance, the
 // fart, a slap over a performance, the toilet visit, brushing, the shower and the bedroom hooks.
 #include <algorithm>
+#include <functional>
 
 #include "PetFixture.h"
 #include "catalogue/SoundSwitch.h"
 #include "character/InGameSoundManager.h"
+#include "engine/base/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/sound/AudioSource.h"
 #include "engine/store/PlayerPrefs.h"
@@ -397,6 +399,52 @@ TEST_F(ControllerTest, WithTheSoundOffEverythingPlaysSilently) {
     PlayerPrefs::DeleteKey(SoundSwitch::KEY);  // no key at all is off too
     ah->Dance();
     EXPECT_TRUE(sounds().empty());
+}
+
+// A room with none of the optional objects (no room manager, fader, sound registry, buttons,
+// bathroom or bedroom objects) and a pet whose reaction clip is missing: every entry point
+// still runs, skipping what is not there, and the missing clip is named in the log once.
+TEST_F(ControllerTest, ARoomWithoutItsOptionalObjectsStillRunsThePet) {
+    for (const char* roomName : {"MainRoom", "BathRoom", "BedRoom", "PlayGround", "Gym"}) {
+        SCOPED_TRACE(roomName);
+        open(roomName, {}, "scenes/PetBareRoom.json");
+        EXPECT_EQ(room, nullptr);
+        da->hitAnim = nullptr;
+        AnimationHandler& c = *ah;
+        const std::vector<std::function<void()>> presses = {
+            [&] { c.Dance(); },
+            [&] { c.Fart(); },
+            [&] { c.FeetJump(); },
+            [&] { c.toggleBrushButton(); },
+            [&] { c.toggleShowerButton(); },
+            [&] { c.toggleShowerButton(); },
+            [&] { c.PlayViolin(); },
+            [&] { c.Sing(); },
+            [&] { c.turnOnBlinkingStars(); },
+            [&] { c.BedroomPosition(); },
+            [&] { c.HideUnnecessaryButtons(); },
+            [&] { c.ShowUnnecessaryButtons(); },
+            [&] { c.Loo(); },
+        };
+        for (const auto& press : presses) {
+            press();
+            run(0.6f);
+        }
+        run(11);
+        EXPECT_FALSE(ah->isInLoo);
+        da->MakeItSleep();
+        da->ShowStars();
+        da->SpawnDrums();
+        da->HideDrums();
+        run(1);
+        tap(zone("Head"));
+        tap(zone("Head"));
+        EXPECT_TRUE(sounds().empty()) << "no sound registry, no sound";
+        int named = 0;
+        for (const auto& l : Log::takeNew())
+            named += l.find("missing a reaction clip") != std::string::npos;
+        EXPECT_EQ(named, std::string(roomName) == "BedRoom" ? 0 : 1) << "said once per pet";
+    }
 }
 
 }  // namespace

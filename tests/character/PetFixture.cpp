@@ -27,7 +27,8 @@ void PetRoomTest::TearDown() {
 }
 
 void PetRoomTest::open(const std::string& roomName,
-                       const std::function<void(RoomUIManager&)>& offer) {
+                       const std::function<void(RoomUIManager&)>& offer,
+                       const std::string& sceneFile) {
     resetEngine();
     Assets::clear();
     AudioSystem::reset();
@@ -45,7 +46,7 @@ void PetRoomTest::open(const std::string& roomName,
     for (const auto& n : names)
         Assets::put("sounds/" + n + ".wav", audio::AudioClip::create(n, 4410, 1, 44100));
 
-    const std::string file = "scenes/PetRoom.json";
+    const std::string& file = sceneFile;
     nlohmann::json j;
     std::string err;
     ASSERT_TRUE(ContentLoader::readSceneFile(file, j, err)) << err;
@@ -57,19 +58,19 @@ void PetRoomTest::open(const std::string& roomName,
     w.activateStaged(r.roots);
 
     // What the room manager does before the first frame.
-    room = GameObject::find("RoomBossObject")->getComponent<RoomUIManager>();
-    ASSERT_NE(room, nullptr);
-    if (offer) offer(*room);
+    GameObject* boss = GameObject::find("RoomBossObject");
+    room = boss ? boss->getComponent<RoomUIManager>() : nullptr;
+    if (room && offer) offer(*room);
     RoomUIManager::instance = room;
     pet = instantiate("PetCharacter");
     ASSERT_NE(pet, nullptr);
-    room->myCharacter = pet;
+    if (room) room->myCharacter = pet;
     ah = GameObject::find("AnimationHandler")->getComponent<AnimationHandler>();
     ASSERT_NE(ah, nullptr);
     da = pet->getComponent<DetectActions>();
     ah->myCharacter = pet;
     ah->myCharacterDetectActions = da;
-    ah->rock = GameObject::find("Rock");
+    ah->rock = GameObject::find("Rock");  // absent in some rooms
     ah->findRefForAnimationButtonsInBathroom();
     anim = pet->getComponentInChildren<Animation>();
     ASSERT_NE(anim, nullptr);

@@ -23,7 +23,8 @@ class PetRoomTest : public ::testing::Test {
 
     /// Opens the fixture room as `room`; `offer` may change the room manager's offer flags
     /// before the pet is made (the pet looks for its props then).
-    void open(const std::string& room, const std::function<void(RoomUIManager&)>& offer = {});
+    void open(const std::string& room, const std::function<void(RoomUIManager&)>& offer = {},
+              const std::string& sceneFile = "scenes/PetRoom.json");
 
     /// Runs frames for `seconds` of game time (60 a second).
     void run(float seconds);
