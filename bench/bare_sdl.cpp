@@ -3,6 +3,8 @@
 // call each, blended and linearly filtered, as the game's backend draws pictures) and presents,
 // sleeping until the next 1/60 s. It uses nothing of the engine. window_bench runs it beside
 // the gallery in the same program.
+#include "bare_sdl.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -10,8 +12,6 @@
 #include <cmath>
 #include <string>
 #include <thread>
-
-#include "bare_sdl.h"
 
 namespace bench {
 
@@ -21,8 +21,8 @@ BareResult runBareSdl(int quads, float side, int frames, const std::string& svgF
         r.error = SDL_GetError();
         return r;
     }
-    SDL_Window* w = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
-                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* w = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540,
+                                     960, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_Renderer* ren = w ? SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED) : nullptr;
     if (!ren) {
         r.error = SDL_GetError();
@@ -45,7 +45,8 @@ BareResult runBareSdl(int quads, float side, int frames, const std::string& svgF
     if (tex) SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
 
     using Clock = std::chrono::steady_clock;
-    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
+    const auto period =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
     timespec c0;
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &c0);
     auto start = Clock::now(), deadline = start;
@@ -81,7 +82,8 @@ BareResult runBareSdl(int quads, float side, int frames, const std::string& svgF
     double wall = std::chrono::duration<double>(Clock::now() - start).count();
     timespec c1;
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &c1);
-    double cpu = static_cast<double>(c1.tv_sec - c0.tv_sec) + static_cast<double>(c1.tv_nsec - c0.tv_nsec) * 1e-9;
+    double cpu = static_cast<double>(c1.tv_sec - c0.tv_sec) +
+                 static_cast<double>(c1.tv_nsec - c0.tv_nsec) * 1e-9;
     r.ok = true;
     r.workPerFrame = work / frames;
     r.wallPerFrame = wall / frames;

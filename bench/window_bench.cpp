@@ -83,7 +83,7 @@ void setUpContent() {
 struct GalleryRun {
     bool ok = false;
     std::string error, driver;
-    double work = 0, wall = 0, cpu = 0;  // per frame (s), per frame (s), CPU s per wall s
+    double work = 0, wall = 0, cpu = 0;      // per frame (s), per frame (s), CPU s per wall s
     double step = 0, draw = 0, present = 0;  // per frame (s): the game's step, drawing, present
     double pixels = 0;
     int draws = 0;
@@ -123,7 +123,8 @@ GalleryRun runGallery(int frames) {
     stepT = drawT = presentT = 0;
     auto& textures = window.backend().textures();
     r.rasterWarmUp = textures.rasterCount();
-    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
+    const auto period =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
     double c0 = cpuSeconds(), work = 0, pixels = 0;
     long draws = 0;
     auto start = Clock::now(), deadline = start;
@@ -198,8 +199,9 @@ void BM_BareSdl(benchmark::State& state) {
     if (g.draws == 0) g = {true, "", "", 0, 0, 0, 0, 0, 0, 80 * 3600.0, 80, 0, 0};
     bench::BareResult r;
     for (auto _ : state) {
-        r = state.range(0) == 1 ? runMatchedBare(g, kFrames)
-                                : bench::runBareSdl(g.draws, 60, kFrames, kContent + "/art/props/star.svg");
+        r = state.range(0) == 1
+                ? runMatchedBare(g, kFrames)
+                : bench::runBareSdl(g.draws, 60, kFrames, kContent + "/art/props/star.svg");
         if (!r.ok) {
             state.SkipWithError(("no window: " + r.error).c_str());
             return;
@@ -213,7 +215,12 @@ void BM_BareSdl(benchmark::State& state) {
     state.counters["kpixels"] = state.range(0) == 1 ? g.pixels / 1e3 : g.draws * 3.6;
     state.SetLabel(r.driver);
 }
-BENCHMARK(BM_BareSdl)->Arg(0)->Arg(1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareSdl)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -266,8 +273,9 @@ void BM_RasterisePetHead(benchmark::State& state) {
         state.SkipWithError(err.c_str());
         return;
     }
-    auto [w, h] = cubby::sdl::SdlRenderTextures::rasterSize({280, 470}, {168 * static_cast<float>(state.range(0)) / 100,
-                                                                          282 * static_cast<float>(state.range(0)) / 100});
+    auto [w, h] = cubby::sdl::SdlRenderTextures::rasterSize(
+        {280, 470}, {168 * static_cast<float>(state.range(0)) / 100,
+                     282 * static_cast<float>(state.range(0)) / 100});
     for (auto _ : state) {
         SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
         SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);

@@ -28,7 +28,8 @@ T* comp(const std::string& path) {
 
 const DrawCommand& only(const Drawable* d) {
     auto cs = commandsOf(d);
-    if (cs.size() != 1) throw std::runtime_error("expected one command, got " + std::to_string(cs.size()));
+    if (cs.size() != 1)
+        throw std::runtime_error("expected one command, got " + std::to_string(cs.size()));
     return *cs[0];
 }
 
@@ -38,7 +39,7 @@ void expectPoint(Vec2 got, Vec2 want, const char* what) {
 }
 
 class FixtureScene : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         resetRender();
         ASSERT_TRUE(loadFixture("RenderFixture"));
@@ -95,9 +96,9 @@ TEST_F(FixtureScene, DrawsBySortingOrderThenFarthestFirstThenFileOrder) {
                     if (order.empty() || order.back() != o->name) order.push_back(o->name);
                 }
     }
-    const std::vector<std::string> want = {"Back",    "Sprite", "Flipped", "Turned60", "Turned120", "Dim",
-                                           "Sign",    "Missing", "Sparks", "Far",      "Near",      "Front",
-                                           "Fader"};
+    const std::vector<std::string> want = {"Back", "Sprite", "Flipped", "Turned60", "Turned120",
+                                           "Dim",  "Sign",   "Missing", "Sparks",   "Far",
+                                           "Near", "Front",  "Fader"};
     EXPECT_EQ(order, want);
 }
 

@@ -122,7 +122,8 @@ TEST(Shapes, RectanglesRoundedRectanglesAndPolygonsKeepTheirSize) {
     auto bounds = [](const std::vector<Vec2>& pts) {
         float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
         for (Vec2 p : pts) {
-            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y),
+            y1 = std::max(y1, p.y);
         }
         return Rect{x0, y0, x1 - x0, y1 - y0};
     };

@@ -64,6 +64,8 @@ int indexOf(const Drawable* d) {
     return -1;
 }
 
-GameObject* object(const std::string& path) { return World::get().findByPath(path); }
+GameObject* object(const std::string& path) {
+    return World::get().findByPath(path);
+}
 
 }  // namespace cubby::test

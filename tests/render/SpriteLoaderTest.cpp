@@ -17,7 +17,8 @@ struct SvgCase {
 
 TEST(SvgSize, ReadsTheRootElementsLengthsOrItsViewBox) {
     const SvgCase cases[] = {
-        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="570" viewBox="0 0 300 570">)", 300, 570},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="570" viewBox="0 0 300 570">)",
+         300, 570},
         {R"(<svg width="120px" height="80px">)", 120, 80},
         {R"(<svg viewBox="0 0 64 32">)", 64, 32},
         {R"(<svg viewBox="0,0,64,32" width="100%" height="100%">)", 64, 32},
@@ -27,7 +28,8 @@ TEST(SvgSize, ReadsTheRootElementsLengthsOrItsViewBox) {
         {R"(<svg width='25.4mm' height='2.54cm'>)", 96, 96},
         // The prolog, a comment and a DOCTYPE come first; "stroke-width" is not "width".
         {"<?xml version=\"1.0\"?>\n<!-- <svgish> -->\n<!DOCTYPE svg>\n"
-         "<svg\n  stroke-width=\"9\"\n  width=\"40\" height=\"30\">", 40, 30},
+         "<svg\n  stroke-width=\"9\"\n  width=\"40\" height=\"30\">",
+         40, 30},
     };
     for (const SvgCase& c : cases) {
         float w = 0, h = 0;
@@ -39,8 +41,12 @@ TEST(SvgSize, ReadsTheRootElementsLengthsOrItsViewBox) {
 }
 
 TEST(SvgSize, RefusesDocumentsWithoutASize) {
-    const char* cases[] = {"<html></html>", "<svg>", R"(<svg width="10">)", R"(<svg viewBox="0 0 0 0">)",
-                           R"(<svg width="100%" height="100%">)", "<svg width=\"10\" height=\"10\""};
+    const char* cases[] = {"<html></html>",
+                           "<svg>",
+                           R"(<svg width="10">)",
+                           R"(<svg viewBox="0 0 0 0">)",
+                           R"(<svg width="100%" height="100%">)",
+                           "<svg width=\"10\" height=\"10\""};
     for (const char* c : cases) {
         float w = 0, h = 0;
         std::string err;
@@ -77,7 +83,8 @@ TEST(SpriteLoading, GivesFilePicturesTheirOwnSize) {
 }
 
 TEST(SpriteLoading, MissingOrBrokenPicturesBecomePlaceholdersWithALogLine) {
-    const char* cases[] = {"art/render/nothere.svg", "art/render/broken.svg", "art/render/wide.gif"};
+    const char* cases[] = {"art/render/nothere.svg", "art/render/broken.svg",
+                           "art/render/wide.gif"};
     for (const char* path : cases) {
         resetRender();
         auto s = Assets::load<Sprite>(path);

@@ -6,7 +6,7 @@
 namespace cubby {
 
 class AlphaFade {
-public:
+  public:
     /// Starts fading from `from` to `to` over `duration` seconds.
     void start(float from, float to, float duration, bool ignoreTimeScale);
     /// Advances by this frame's time and returns the alpha now; call only while active().
@@ -15,7 +15,7 @@ public:
     void cancel() { active_ = false; }
     float target() const { return to_; }
 
-private:
+  private:
     float from_ = 1, to_ = 1, duration_ = 0, elapsed_ = 0;
     bool ignoreTimeScale_ = false;
     bool active_ = false;

@@ -23,8 +23,12 @@ CUBBY_COMPONENT(Camera) {
     b.field("clearColor", &Camera::clearColor);
 }
 
-void Camera::onEnable() { cameras().push_back(this); }
-void Camera::onDisable() { std::erase(cameras(), this); }
+void Camera::onEnable() {
+    cameras().push_back(this);
+}
+void Camera::onDisable() {
+    std::erase(cameras(), this);
+}
 
 Camera* Camera::main() {
     Camera* byName = nullptr;
@@ -41,7 +45,8 @@ Vec3 Camera::eye() const {
 }
 
 float Camera::halfWidth() const {
-    return orthographicSize * static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
+    return orthographicSize * static_cast<float>(Screen::width()) /
+           static_cast<float>(Screen::height());
 }
 
 Vec3 Camera::worldToScreenPoint(Vec3 w) const {

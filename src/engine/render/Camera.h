@@ -13,7 +13,7 @@ struct Ray {
 };
 
 class Camera : public Component {
-public:
+  public:
     float orthographicSize = 5;
     Color backgroundColor = {0.19f, 0.30f, 0.47f, 1};
     /// Cameras draw in order of depth, lowest first.

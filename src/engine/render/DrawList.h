@@ -15,7 +15,17 @@ namespace cubby {
 
 class Sprite;
 
-enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAlign {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 /// Content names of the alignments ("UpperLeft" ... "LowerRight"), for fields of this type.
 std::vector<std::pair<const char*, TextAlign>> cubbyEnumNames(TextAlign);
 /// How the lines of a text of several lines line up with each other.
@@ -41,11 +51,11 @@ struct DrawCommand {
     Color color = Color::white();
     // Text
     std::string text;
-    float fontSize = 24;          // logical pixels
-    TextAlign align = TextAlign::MiddleCenter;  // where the text block sits in `box`
+    float fontSize = 24;                           // logical pixels
+    TextAlign align = TextAlign::MiddleCenter;     // where the text block sits in `box`
     TextJustify justify = TextJustify::FromAlign;  // lines of a block: by default as `align`
-    Rect box;                     // the text's box, screen pixels, top-left origin
-    std::string font;             // content path of the font ("" for the default)
+    Rect box;                                      // the text's box, screen pixels, top-left origin
+    std::string font;                              // content path of the font ("" for the default)
     /// The Drawable that added the command (set by the render module; for tests and tools).
     const void* source = nullptr;
     // Clipping (interface masks): when set, nothing outside `clip` is drawn.
@@ -54,7 +64,7 @@ struct DrawCommand {
 };
 
 class DrawList {
-public:
+  public:
     void clear() { commands_.clear(); }
     void add(DrawCommand c) { commands_.push_back(std::move(c)); }
     const std::vector<DrawCommand>& commands() const { return commands_; }
@@ -66,7 +76,7 @@ public:
     /// The background colour the frame starts from (the main camera's).
     Color background = {0, 0, 0, 1};
 
-private:
+  private:
     std::vector<DrawCommand> commands_;
 };
 

@@ -22,7 +22,7 @@ constexpr int Developer = 2000;
 }  // namespace DrawLayer
 
 class Drawable {
-public:
+  public:
     virtual ~Drawable() = default;
     /// Which layer this belongs to (see DrawLayer); overlay canvases come after the world.
     virtual int drawLayer() const { return DrawLayer::World; }

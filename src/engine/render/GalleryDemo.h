@@ -11,7 +11,7 @@
 namespace cubby {
 
 class GalleryDemo : public Component {
-public:
+  public:
     Ref<ScreenOverlay> overlay;
     /// Real seconds the opening fade from black takes.
     float openingFade = 1;
@@ -26,7 +26,7 @@ public:
     void start() override;
     void update() override;
 
-private:
+  private:
     bool fadingDown_ = true;
 };
 

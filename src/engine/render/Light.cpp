@@ -21,8 +21,12 @@ CUBBY_COMPONENT(Light) {
     b.field("ambient", &Light::ambient);
 }
 
-void Light::onEnable() { lights().push_back(this); }
-void Light::onDisable() { std::erase(lights(), this); }
+void Light::onEnable() {
+    lights().push_back(this);
+}
+void Light::onDisable() {
+    std::erase(lights(), this);
+}
 
 Color Light::brightness() const {
     float amb = clamp01(ambient);

@@ -15,7 +15,7 @@
 namespace cubby {
 
 class Light : public Component {
-public:
+  public:
     /// 0 = dark, 0.5 and up = fully lit.
     float intensity = 1;
     Color color = Color::white();

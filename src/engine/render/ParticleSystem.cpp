@@ -81,7 +81,9 @@ void ParticleSystem::stop(bool clearParticles) {
     if (clearParticles) clear();
 }
 
-void ParticleSystem::clear() { particles_.clear(); }
+void ParticleSystem::clear() {
+    particles_.clear();
+}
 
 float ParticleSystem::pick(float a, float b) {
     if (b <= a) return a;
@@ -100,7 +102,8 @@ void ParticleSystem::spawn() {
     p.rotation = pick(startRotation, startRotationMax);
     p.spin = pick(angularVelocity, angularVelocityMax);
     if (!sprites.empty())
-        p.spriteIndex = std::uniform_int_distribution<int>(0, static_cast<int>(sprites.size()) - 1)(rng_);
+        p.spriteIndex =
+            std::uniform_int_distribution<int>(0, static_cast<int>(sprites.size()) - 1)(rng_);
     float angle = pick(-shapeAngle, shapeAngle) * kDeg2Rad;
     float speed = pick(startSpeed, startSpeedMax);
     Vec3 dir{-std::sin(angle), std::cos(angle), 0};
@@ -118,7 +121,9 @@ void ParticleSystem::spawn() {
     particles_.push_back(p);
 }
 
-void ParticleSystem::update() { simulate(Time::deltaTime()); }
+void ParticleSystem::update() {
+    simulate(Time::deltaTime());
+}
 
 void ParticleSystem::simulate(float dt) {
     if (dt <= 0) return;
@@ -174,7 +179,8 @@ void ParticleSystem::draw(DrawList& list, const Camera& camera) {
     Vec2 px = pixelScale(world, camera);
     float scale = (px.x + px.y) / 2 / camera.pixelsPerWorldUnit();
     for (const Particle& p : particles_) {
-        const Sprite* s = p.spriteIndex >= 0 ? sprites[static_cast<size_t>(p.spriteIndex)].get() : sprite.get();
+        const Sprite* s =
+            p.spriteIndex >= 0 ? sprites[static_cast<size_t>(p.spriteIndex)].get() : sprite.get();
         float t = p.age / p.lifetime;
         float alpha = startColor.a;
         if (fadeIn > 0 && t < fadeIn) alpha *= t / fadeIn;
@@ -184,8 +190,10 @@ void ParticleSystem::draw(DrawList& list, const Camera& camera) {
         float w = size, h = size;
         if (s && s->width > 0 && s->height > 0) {
             // The longer side is `size`; the picture keeps its proportions.
-            if (s->width >= s->height) h = size * s->height / s->width;
-            else w = size * s->width / s->height;
+            if (s->width >= s->height)
+                h = size * s->height / s->width;
+            else
+                w = size * s->width / s->height;
         }
         Vec3 centre = local ? world.transformPoint(p.position) : p.position;
         Vec2 c = camera.worldToDrawPoint(centre);
@@ -198,7 +206,8 @@ void ParticleSystem::draw(DrawList& list, const Camera& camera) {
         };
         DrawCommand cmd;
         cmd.kind = DrawCommand::Kind::Quad;
-        cmd.points = {corner(-w / 2, h / 2), corner(w / 2, h / 2), corner(w / 2, -h / 2), corner(-w / 2, -h / 2)};
+        cmd.points = {corner(-w / 2, h / 2), corner(w / 2, h / 2), corner(w / 2, -h / 2),
+                      corner(-w / 2, -h / 2)};
         cmd.sprite = s;
         // Rasterised at the largest size the particle reaches, so growing never re-rasterises.
         float grow = std::max(1.0f, endSize) / std::max(0.01f, lerpf(1, endSize, t));

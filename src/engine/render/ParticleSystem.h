@@ -25,7 +25,7 @@ enum class SimulationSpace { Local, World };
 std::vector<std::pair<const char*, SimulationSpace>> cubbyEnumNames(SimulationSpace);
 
 class ParticleSystem : public Renderer {
-public:
+  public:
     float duration = 5;
     bool loop = true;
     bool playOnAwake = true;
@@ -95,7 +95,7 @@ public:
     /// Advances the effect by `dt` seconds (the engine calls it with the frame time).
     void simulate(float dt);
 
-private:
+  private:
     float pick(float a, float b);
     void spawn();
 

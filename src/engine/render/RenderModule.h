@@ -15,7 +15,7 @@
 namespace cubby {
 
 class RenderModule : public EngineModule {
-public:
+  public:
     /// The game's render module (registered with the Engine on first use).
     static RenderModule& get();
 
@@ -23,10 +23,6 @@ public:
     static void addDrawable(Drawable* d);
     /// Stop drawing `d` (no effect if not registered).
     static void removeDrawable(Drawable* d);
-
-    /// The developer overlay (F1 in the window toggles it); whoever draws the overlay reads it.
-    static bool developerOverlay() { return developerOverlay_; }
-    static void setDeveloperOverlay(bool on) { developerOverlay_ = on; }
 
     /// Builds the list from the current scene; the Engine calls this after lateUpdate.
     void render() override;
@@ -40,9 +36,8 @@ public:
         return list_;
     }
 
-private:
+  private:
     RenderModule() = default;
-    static inline bool developerOverlay_ = false;
     struct Entry {
         Drawable* drawable;
         uint64_t seq;

@@ -7,14 +7,24 @@
 
 namespace cubby {
 
-CUBBY_COMPONENT(Renderer) { b.field("sortingOrder", &Renderer::sortingOrder); }
+CUBBY_COMPONENT(Renderer) {
+    b.field("sortingOrder", &Renderer::sortingOrder);
+}
 
-float Renderer::drawDepth() const { return transform().position().z; }
+float Renderer::drawDepth() const {
+    return transform().position().z;
+}
 
-void Renderer::onEnable() { RenderModule::addDrawable(this); }
-void Renderer::onDisable() { RenderModule::removeDrawable(this); }
+void Renderer::onEnable() {
+    RenderModule::addDrawable(this);
+}
+void Renderer::onDisable() {
+    RenderModule::removeDrawable(this);
+}
 // A component removed on its own may skip onDisable; never leave a dangling drawable.
-void Renderer::onDestroy() { RenderModule::removeDrawable(this); }
+void Renderer::onDestroy() {
+    RenderModule::removeDrawable(this);
+}
 
 bool Renderer::visibleTo(const Camera& camera) const {
     int layer = gameObject()->layer;
@@ -28,7 +38,9 @@ Color Renderer::lit(Color c) const {
 
 std::array<Vec2, 4> Renderer::corners(const Mat4& world, const Camera& camera, float x0, float y0,
                                       float x1, float y1) {
-    auto at = [&](float x, float y) { return camera.worldToDrawPoint(world.transformPoint({x, y, 0})); };
+    auto at = [&](float x, float y) {
+        return camera.worldToDrawPoint(world.transformPoint({x, y, 0}));
+    };
     return {at(x0, y1), at(x1, y1), at(x1, y0), at(x0, y0)};
 }
 

@@ -16,7 +16,7 @@ namespace cubby {
 class Camera;
 
 class Renderer : public Component, public Drawable {
-public:
+  public:
     int sortingOrder = 0;
 
     float drawOrder() const override { return static_cast<float>(sortingOrder); }
@@ -26,7 +26,7 @@ public:
     void onDisable() override;
     void onDestroy() override;
 
-protected:
+  protected:
     /// Whether `camera` shows this object's layer.
     bool visibleTo(const Camera& camera) const;
     /// `c` as the scene's lights show it on this object's layer (alpha unchanged).

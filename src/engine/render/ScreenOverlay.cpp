@@ -14,9 +14,15 @@ CUBBY_COMPONENT(ScreenOverlay) {
     b.field("sortingOrder", &ScreenOverlay::sortingOrder);
 }
 
-void ScreenOverlay::onEnable() { RenderModule::addDrawable(this); }
-void ScreenOverlay::onDisable() { RenderModule::removeDrawable(this); }
-void ScreenOverlay::onDestroy() { RenderModule::removeDrawable(this); }
+void ScreenOverlay::onEnable() {
+    RenderModule::addDrawable(this);
+}
+void ScreenOverlay::onDisable() {
+    RenderModule::removeDrawable(this);
+}
+void ScreenOverlay::onDestroy() {
+    RenderModule::removeDrawable(this);
+}
 
 void ScreenOverlay::crossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
     if (duration <= 0) {

@@ -15,7 +15,7 @@
 namespace cubby {
 
 class ScreenOverlay : public Component, public Drawable {
-public:
+  public:
     Color color = Color::black();
     std::shared_ptr<Sprite> texture;
     Rect pixelInset;
@@ -38,7 +38,7 @@ public:
     void onDestroy() override;
     void update() override;
 
-private:
+  private:
     AlphaFade fade_;
 };
 

@@ -40,7 +40,9 @@ std::vector<Vec2> ShapeRenderer::outline(float grow, int n) const {
     };
     switch (shape) {
         case ShapeType::Rectangle:
-            out = {{-hw - grow, hh + grow}, {hw + grow, hh + grow}, {hw + grow, -hh - grow},
+            out = {{-hw - grow, hh + grow},
+                   {hw + grow, hh + grow},
+                   {hw + grow, -hh - grow},
                    {-hw - grow, -hh - grow}};
             break;
         case ShapeType::RoundedRectangle: {
@@ -118,7 +120,8 @@ void ShapeRenderer::draw(DrawList& list, const Camera& camera) {
         if (c.a <= 0) return;
         DrawCommand cmd;
         cmd.kind = DrawCommand::Kind::Polygon;
-        for (Vec2 p : outline(grow, n)) cmd.points.push_back(camera.worldToDrawPoint(world.transformPoint(p)));
+        for (Vec2 p : outline(grow, n))
+            cmd.points.push_back(camera.worldToDrawPoint(world.transformPoint(p)));
         cmd.color = lit(c);
         list.add(std::move(cmd));
     };

@@ -16,7 +16,7 @@ enum class ShapeType { Rectangle, RoundedRectangle, Circle, Ellipse, Polygon };
 std::vector<std::pair<const char*, ShapeType>> cubbyEnumNames(ShapeType);
 
 class ShapeRenderer : public Renderer {
-public:
+  public:
     ShapeType shape = ShapeType::Rectangle;
     /// Width and height in world units (a circle uses the smaller one as its diameter).
     Vec2 size = {1, 1};

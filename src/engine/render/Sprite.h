@@ -10,7 +10,7 @@
 namespace cubby {
 
 class Sprite {
-public:
+  public:
     std::string path;           // content path
     float width = 0;            // pixels
     float height = 0;           // pixels

@@ -77,7 +77,8 @@ bool viewBox(const std::string& tag, float& w, float& h) {
 
 }  // namespace
 
-bool SpriteLoader::svgSize(const std::string& text, float& width, float& height, std::string& error) {
+bool SpriteLoader::svgSize(const std::string& text, float& width, float& height,
+                           std::string& error) {
     // The root element is the first "<svg" start tag (after the XML prolog and any comments).
     size_t at = 0;
     for (;;) {
@@ -160,8 +161,10 @@ std::shared_ptr<Sprite> SpriteLoader::placeholder(const std::string& contentPath
 
 std::shared_ptr<Sprite> SpriteLoader::load(const std::string& contentPath) {
     std::string bytes, error;
-    bool svg = contentPath.size() > 4 && contentPath.compare(contentPath.size() - 4, 4, ".svg") == 0;
-    bool png = contentPath.size() > 4 && contentPath.compare(contentPath.size() - 4, 4, ".png") == 0;
+    bool svg =
+        contentPath.size() > 4 && contentPath.compare(contentPath.size() - 4, 4, ".svg") == 0;
+    bool png =
+        contentPath.size() > 4 && contentPath.compare(contentPath.size() - 4, 4, ".png") == 0;
     auto s = std::make_shared<Sprite>();
     s->path = contentPath;
     bool ok = false;

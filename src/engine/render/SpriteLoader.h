@@ -13,9 +13,10 @@
 namespace cubby {
 
 class SpriteLoader {
-public:
+  public:
     /// The pixel size of an SVG document's root element; false (and why) when there is none.
-    static bool svgSize(const std::string& svgText, float& width, float& height, std::string& error);
+    static bool svgSize(const std::string& svgText, float& width, float& height,
+                        std::string& error);
     /// The pixel size in a PNG file's header; false (and why) when it is not a PNG.
     static bool pngSize(const std::string& bytes, float& width, float& height, std::string& error);
     /// Loads the picture at a content path (never null: a placeholder when it can't).

@@ -14,7 +14,7 @@
 namespace cubby {
 
 class SpriteRenderer : public Renderer {
-public:
+  public:
     std::shared_ptr<Sprite> sprite;
     Color color = Color::white();
     bool flipX = false;
@@ -28,7 +28,7 @@ public:
     void update() override;
     void draw(DrawList& list, const Camera& camera) override;
 
-private:
+  private:
     AlphaFade fade_;
 };
 

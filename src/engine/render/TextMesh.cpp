@@ -6,7 +6,9 @@
 namespace cubby {
 
 std::vector<std::pair<const char*, TextAlignment>> cubbyEnumNames(TextAlignment) {
-    return {{"Left", TextAlignment::Left}, {"Center", TextAlignment::Center}, {"Right", TextAlignment::Right}};
+    return {{"Left", TextAlignment::Left},
+            {"Center", TextAlignment::Center},
+            {"Right", TextAlignment::Right}};
 }
 
 CUBBY_COMPONENT(TextMesh) {
@@ -20,7 +22,9 @@ CUBBY_COMPONENT(TextMesh) {
     b.field("font", &TextMesh::font);
 }
 
-float TextMesh::emHeight() const { return characterSize * static_cast<float>(fontSize > 0 ? fontSize : 13) / 10.0f; }
+float TextMesh::emHeight() const {
+    return characterSize * static_cast<float>(fontSize > 0 ? fontSize : 13) / 10.0f;
+}
 
 void TextMesh::draw(DrawList& list, const Camera& camera) {
     if (text.empty() || color.a <= 0 || !visibleTo(camera)) return;
@@ -32,7 +36,8 @@ void TextMesh::draw(DrawList& list, const Camera& camera) {
     // point; the backend then puts the block in the box by `align`.
     const float big = 8192;
     int col = static_cast<int>(anchor) % 3, row = static_cast<int>(anchor) / 3;
-    Rect box{at.x - big * 0.5f * static_cast<float>(col), at.y - big * 0.5f * static_cast<float>(row), big, big};
+    Rect box{at.x - big * 0.5f * static_cast<float>(col),
+             at.y - big * 0.5f * static_cast<float>(row), big, big};
     DrawCommand cmd;
     cmd.kind = DrawCommand::Kind::Text;
     cmd.text = text;

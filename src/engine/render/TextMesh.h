@@ -20,7 +20,7 @@ enum class TextAlignment { Left, Center, Right };
 std::vector<std::pair<const char*, TextAlignment>> cubbyEnumNames(TextAlignment);
 
 class TextMesh : public Renderer, public TextSource {
-public:
+  public:
     std::string text;
     /// The font's size; 0 means the default (13).
     int fontSize = 13;

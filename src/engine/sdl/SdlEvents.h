@@ -1,7 +1,8 @@
 // Turns SDL events into the game's input. The mouse is the finger (left button; positions in
 // logical pixels with the origin at the bottom-left, y up), Escape is the device back key, the
-// arrow keys and A/D tilt the device (-1 left, +1 right, 0 when let go), F1 switches the
-// developer overlay and F11 full screen. Minimising the window pauses the game.
+// arrow keys and A/D tilt the device (-1 left, +1 right, 0 when let go), F11 switches full
+// screen, and F1 reaches the game as Key::F1 (the interface's Gui flips its developer overlay
+// on it). Minimising the window pauses the game.
 #pragma once
 
 union SDL_Event;
@@ -11,12 +12,12 @@ namespace cubby::sdl {
 class SdlWindow;
 
 class SdlEvents {
-public:
+  public:
     explicit SdlEvents(SdlWindow& window) : window_(window) {}
     /// Handles one event; false when it asks the game to quit.
     bool handle(const SDL_Event& e);
 
-private:
+  private:
     void updateTilt();
     SdlWindow& window_;
     bool left_ = false, right_ = false;

@@ -11,8 +11,12 @@
 namespace cubby::sdl {
 
 namespace {
-Uint8 byte(float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255.0f)); }
-SDL_Color sdlColor(Color c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
+Uint8 byte(float v) {
+    return static_cast<Uint8>(std::lround(clamp01(v) * 255.0f));
+}
+SDL_Color sdlColor(Color c) {
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
 }  // namespace
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer)
@@ -44,9 +48,15 @@ void SdlRenderBackend::draw(const DrawList& list) {
     for (const DrawCommand& c : list.commands()) {
         clip(c);
         switch (c.kind) {
-            case DrawCommand::Kind::Quad: quad(c, scale); break;
-            case DrawCommand::Kind::Polygon: polygon(c); break;
-            case DrawCommand::Kind::Text: text(c, scale); break;
+            case DrawCommand::Kind::Quad:
+                quad(c, scale);
+                break;
+            case DrawCommand::Kind::Polygon:
+                polygon(c);
+                break;
+            case DrawCommand::Kind::Text:
+                text(c, scale);
+                break;
         }
     }
     if (clipped_) SDL_RenderSetClipRect(renderer_, nullptr);
@@ -61,7 +71,9 @@ void SdlRenderBackend::quad(const DrawCommand& c, float scale) {
     const float u0 = c.uv.x, v0 = c.uv.y, u1 = c.uv.x + c.uv.w, v1 = c.uv.y + c.uv.h;
     const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
     SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i) v[i] = {{c.points[static_cast<size_t>(i)].x, c.points[static_cast<size_t>(i)].y}, col, uv[i]};
+    for (int i = 0; i < 4; ++i)
+        v[i] = {
+            {c.points[static_cast<size_t>(i)].x, c.points[static_cast<size_t>(i)].y}, col, uv[i]};
     static const int idx[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
     ++drawCalls_;
@@ -80,7 +92,8 @@ void SdlRenderBackend::polygon(const DrawCommand& c) {
         idx.push_back(i);
         idx.push_back(i + 1);
     }
-    SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+    SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
+                       static_cast<int>(idx.size()));
     ++drawCalls_;
 }
 

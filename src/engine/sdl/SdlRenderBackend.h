@@ -21,7 +21,7 @@ struct DrawCommand;
 namespace cubby::sdl {
 
 class SdlRenderBackend {
-public:
+  public:
     explicit SdlRenderBackend(SDL_Renderer* renderer);
 
     /// Clears to the list's background and draws every command (no present).
@@ -34,7 +34,7 @@ public:
     /// Geometry calls made by the last draw() (benchmarks).
     int lastDrawCalls() const { return drawCalls_; }
 
-private:
+  private:
     void quad(const DrawCommand& c, float scale);
     void polygon(const DrawCommand& c);
     void text(const DrawCommand& c, float scale);

@@ -31,7 +31,9 @@ SDL_Texture* toTexture(SDL_Renderer* r, SDL_Surface* s) {
 }
 }  // namespace
 
-SdlRenderTextures::~SdlRenderTextures() { clear(); }
+SdlRenderTextures::~SdlRenderTextures() {
+    clear();
+}
 
 void SdlRenderTextures::clear() {
     for (auto& [k, e] : textures_) SDL_DestroyTexture(e.texture);
@@ -58,7 +60,8 @@ SDL_Texture* SdlRenderTextures::placeholder() {
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) {
             bool magenta = ((x / 8) + (y / 8)) % 2 == 0;
-            Uint32 c = magenta ? SDL_MapRGBA(s->format, 255, 0, 255, 255) : SDL_MapRGBA(s->format, 255, 255, 255, 255);
+            Uint32 c = magenta ? SDL_MapRGBA(s->format, 255, 0, 255, 255)
+                               : SDL_MapRGBA(s->format, 255, 255, 255, 255);
             static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] = c;
         }
     placeholder_ = toTexture(renderer_, s);
@@ -71,7 +74,8 @@ SDL_Texture* SdlRenderTextures::rasterise(const std::string& path, int w, int h)
     if (it == svgText_.end()) {
         std::string text, err;
         if (!Assets::readText(path, text, err)) {
-            Log::line("The picture \"" + path + "\" cannot be drawn (" + err + "); a checker is drawn instead.");
+            Log::line("The picture \"" + path + "\" cannot be drawn (" + err +
+                      "); a checker is drawn instead.");
             broken_[path] = true;
             return nullptr;
         }
@@ -82,8 +86,10 @@ SDL_Texture* SdlRenderTextures::rasterise(const std::string& path, int w, int h)
     SDL_RWclose(rw);
     ++rasterCount_;
     if (!s) {
-        Log::line("The picture \"" + path + "\" is not an SVG the game can draw (" + IMG_GetError() +
-                  "); a checker is drawn instead. Redraw it with the shapes content/art/README.md lists.");
+        Log::line("The picture \"" + path + "\" is not an SVG the game can draw (" +
+                  IMG_GetError() +
+                  "); a checker is drawn instead. Redraw it with the shapes content/art/README.md "
+                  "lists.");
         broken_[path] = true;
         svgText_.erase(path);
         return nullptr;
@@ -95,7 +101,8 @@ SDL_Texture* SdlRenderTextures::decode(const std::string& path) {
     std::string file = Assets::fileOf(path).string();
     SDL_Surface* s = IMG_Load(file.c_str());
     if (!s) {
-        Log::line("The picture \"" + path + "\" cannot be decoded (" + IMG_GetError() + "); a checker is drawn instead.");
+        Log::line("The picture \"" + path + "\" cannot be decoded (" + IMG_GetError() +
+                  "); a checker is drawn instead.");
         broken_[path] = true;
         return nullptr;
     }
@@ -107,7 +114,8 @@ SDL_Texture* SdlRenderTextures::get(const Sprite& sprite, Vec2 out) {
     bool svg = sprite.isSvg();
     int w = 0, h = 0;
     if (svg) std::tie(w, h) = rasterSize({sprite.width, sprite.height}, out);
-    auto key = std::make_pair(sprite.path, (static_cast<uint64_t>(w) << 32) | static_cast<uint32_t>(h));
+    auto key =
+        std::make_pair(sprite.path, (static_cast<uint64_t>(w) << 32) | static_cast<uint32_t>(h));
     if (auto it = textures_.find(key); it != textures_.end()) {
         it->second.lastUsed = frame_;
         return it->second.texture;

@@ -22,7 +22,7 @@ class Sprite;
 namespace cubby::sdl {
 
 class SdlRenderTextures {
-public:
+  public:
     explicit SdlRenderTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
     ~SdlRenderTextures();
     SdlRenderTextures(const SdlRenderTextures&) = delete;
@@ -42,7 +42,7 @@ public:
     uint64_t rasterCount() const { return rasterCount_; }
     size_t textureCount() const { return textures_.size(); }
 
-private:
+  private:
     struct Entry {
         SDL_Texture* texture = nullptr;
         uint64_t lastUsed = 0;

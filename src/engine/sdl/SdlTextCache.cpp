@@ -27,7 +27,9 @@ void SdlTextCache::clear() {
 TTF_Font* SdlTextCache::font(const std::string& path, int size) {
     if (!ttfReady_) {
         if (TTF_Init() != 0) {
-            if (!missing_["<ttf>"]) Log::line(std::string("Texts cannot be drawn: the font library did not start (") + TTF_GetError() + ").");
+            if (!missing_["<ttf>"])
+                Log::line(std::string("Texts cannot be drawn: the font library did not start (") +
+                          TTF_GetError() + ").");
             missing_["<ttf>"] = true;
             return nullptr;
         }
@@ -41,7 +43,8 @@ TTF_Font* SdlTextCache::font(const std::string& path, int size) {
     TTF_Font* f = TTF_OpenFont(file.c_str(), size);
     if (!f) {
         Log::line("The font \"" + p + "\" cannot be opened (" + TTF_GetError() +
-                  "); texts in it are not drawn. Check the path (the game's font is " + kDefaultFont + ").");
+                  "); texts in it are not drawn. Check the path (the game's font is " +
+                  kDefaultFont + ").");
         missing_[p] = true;
         return nullptr;
     }
@@ -49,7 +52,8 @@ TTF_Font* SdlTextCache::font(const std::string& path, int size) {
     return f;
 }
 
-SdlTextCache::Rendered SdlTextCache::get(const std::string& fontPath, int size, int justify, const std::string& text) {
+SdlTextCache::Rendered SdlTextCache::get(const std::string& fontPath, int size, int justify,
+                                         const std::string& text) {
     if (text.empty() || size < 1) return {};
     auto key = std::make_tuple(fontPath, size, justify, text);
     if (auto it = texts_.find(key); it != texts_.end()) {
@@ -58,9 +62,12 @@ SdlTextCache::Rendered SdlTextCache::get(const std::string& fontPath, int size, 
     }
     TTF_Font* f = font(fontPath, size);
     if (!f) return {};
-    TTF_SetFontWrappedAlign(f, justify == 1 ? TTF_WRAPPED_ALIGN_CENTER : justify == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_LEFT);
+    TTF_SetFontWrappedAlign(f, justify == 1   ? TTF_WRAPPED_ALIGN_CENTER
+                               : justify == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                              : TTF_WRAPPED_ALIGN_LEFT);
     // Wrap length 0: lines break only at "\n".
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+    SDL_Surface* s =
+        TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
     ++renderCount_;
     if (!s) return {};
     Rendered r;

@@ -16,7 +16,7 @@ typedef struct _TTF_Font TTF_Font;
 namespace cubby::sdl {
 
 class SdlTextCache {
-public:
+  public:
     /// The font used when a text names none.
     static constexpr const char* kDefaultFont = "fonts/DejaVuSans-Bold.ttf";
 
@@ -35,7 +35,7 @@ public:
     void clear();
     uint64_t renderCount() const { return renderCount_; }
 
-private:
+  private:
     TTF_Font* font(const std::string& path, int size);
     struct Entry {
         Rendered r;

@@ -12,7 +12,9 @@
 namespace cubby::sdl {
 
 SdlWindow::SdlWindow() = default;
-SdlWindow::~SdlWindow() { close(); }
+SdlWindow::~SdlWindow() {
+    close();
+}
 
 bool SdlWindow::open(const std::string& title, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -20,14 +22,24 @@ bool SdlWindow::open(const std::string& title, std::string& error) {
         return false;
     }
     videoStarted_ = true;
+    // With no display SDL falls back to drawing off screen, where nobody would see the game;
+    // only a driver asked for by name (tests, benchmarks) may do that.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && *asked)) {
+        error = "no display to open a window on (set DISPLAY, or run under xvfb-run)";
+        close();
+        return false;
+    }
     int lw = Screen::width(), lh = Screen::height();
     // As large as the logical size, or smaller to fit the desktop (leaving room for the title
     // bar), keeping the proportions.
     int w = lw, h = lh;
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
-        float fit = std::min(1.0f, std::min(static_cast<float>(usable.w) / static_cast<float>(lw),
-                                            static_cast<float>(usable.h - 60) / static_cast<float>(lh)));
+        float fit =
+            std::min(1.0f, std::min(static_cast<float>(usable.w) / static_cast<float>(lw),
+                                    static_cast<float>(usable.h - 60) / static_cast<float>(lh)));
         if (fit > 0.2f) {
             w = static_cast<int>(static_cast<float>(lw) * fit);
             h = static_cast<int>(static_cast<float>(lh) * fit);
@@ -61,6 +73,8 @@ bool SdlWindow::open(const std::string& title, std::string& error) {
         return true;
     };
     applyScreenSaver();
+    Log::line("The window is " + std::to_string(w) + " x " + std::to_string(h) + " on " + driver +
+              ", drawn with " + driverName() + ".");
     return true;
 }
 
@@ -91,8 +105,10 @@ void SdlWindow::applyScreenSaver() {
     int want = Screen::sleepTimeout() == Screen::kNeverSleep ? 0 : 1;
     if (want == screenSaverState_) return;
     screenSaverState_ = want;
-    if (want) SDL_EnableScreenSaver();
-    else SDL_DisableScreenSaver();
+    if (want)
+        SDL_EnableScreenSaver();
+    else
+        SDL_DisableScreenSaver();
 }
 
 bool SdlWindow::pollEvents() {
@@ -128,7 +144,8 @@ bool SdlWindow::screenshot(const DrawList& list, const std::string& file, std::s
         error = SDL_GetError();
         return false;
     }
-    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
+    bool ok =
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
     if (!ok) error = std::string("reading the window failed: ") + SDL_GetError();
     if (ok && IMG_SavePNG(s, file.c_str()) != 0) {
         ok = false;
@@ -141,7 +158,8 @@ bool SdlWindow::screenshot(const DrawList& list, const std::string& file, std::s
 
 void SdlWindow::setFullscreen(bool on) {
     if (!window_) return;
-    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = on;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
+        fullscreen_ = on;
 }
 
 void SdlWindow::turn(ScreenOrientation) {

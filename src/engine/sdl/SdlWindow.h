@@ -29,7 +29,7 @@ class SdlRenderBackend;
 class SdlEvents;
 
 class SdlWindow {
-public:
+  public:
     SdlWindow();
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
@@ -66,7 +66,7 @@ public:
     /// Runs after the frame's list is drawn, before it is shown (an overlay on top of it all).
     std::function<void()> beforePresent;
 
-private:
+  private:
     void applyScreenSaver();
 
     SDL_Window* window_ = nullptr;
