@@ -156,6 +156,16 @@ bool SdlWindow::screenshot(const DrawList& list, const std::string& file, std::s
     return ok;
 }
 
+void SdlWindow::windowSize(int& w, int& h) const {
+    w = h = 0;
+    if (window_) SDL_GetWindowSize(window_, &w, &h);
+}
+
+void SdlWindow::logicalSize(int& w, int& h) const {
+    w = h = 0;
+    if (renderer_) SDL_RenderGetLogicalSize(renderer_, &w, &h);
+}
+
 void SdlWindow::setFullscreen(bool on) {
     if (!window_) return;
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)

@@ -54,6 +54,10 @@ class SdlWindow {
     /// Turns the window and its logical size to the orientation.
     void turn(ScreenOrientation o);
 
+    /// The window's size in screen coordinates, and the logical size the picture is drawn at.
+    void windowSize(int& w, int& h) const;
+    void logicalSize(int& w, int& h) const;
+
     SDL_Window* sdlWindow() const { return window_; }
     SDL_Renderer* sdlRenderer() const { return renderer_; }
     SdlRenderBackend& backend() { return *backend_; }

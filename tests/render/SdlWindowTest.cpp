@@ -1,0 +1,97 @@
+// The window itself on SDL's dummy video driver: it turns with the screen's orientation and
+// writes screenshots as real PNG files of the letterboxed picture (at the window's pixel size:
+// the dummy desktop is smaller than 540 x 960, so the window is scaled down to fit it).
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <tuple>
+
+#include "RenderKit.h"
+#include "engine/core/Application.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/SpriteLoader.h"
+#include "engine/sdl/SdlWindow.h"
+
+namespace cubby::test {
+namespace {
+
+class DummyWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetRender();
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        std::string err;
+        if (!window.open("test", err)) GTEST_SKIP() << "no window: " << err;
+    }
+    void TearDown() override {
+        Screen::setOrientation(ScreenOrientation::Portrait);
+        window.close();
+    }
+    /// Takes a screenshot and returns the PNG's size read from the file.
+    std::pair<float, float> shotSize(const DrawList& list) {
+        auto file = std::filesystem::temp_directory_path() / ("cubby-shot-" + std::to_string(getpid()) + ".png");
+        std::string err;
+        EXPECT_TRUE(window.screenshot(list, file.string(), err)) << err;
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        std::filesystem::remove(file);
+        float w = 0, h = 0;
+        EXPECT_TRUE(SpriteLoader::pngSize(ss.str(), w, h, err)) << err;
+        return {w, h};
+    }
+    sdl::SdlWindow window;
+};
+
+TEST_F(DummyWindow, TurnsWithTheScreenAndScreenshotsTheLogicalPicture) {
+    int w, h;
+    window.logicalSize(w, h);
+    EXPECT_EQ(w, 540);
+    EXPECT_EQ(h, 960);
+    DrawList list;
+    list.background = {1, 0, 0, 1};
+    DrawCommand quad;
+    quad.points = {{10, 10}, {100, 10}, {100, 100}, {10, 100}};
+    list.add(quad);
+    auto [sw, sh] = shotSize(list);
+    int ww, wh;
+    window.windowSize(ww, wh);
+    EXPECT_NEAR(sw / sh, 540.0f / 960, 0.01f);
+    EXPECT_LE(sw, static_cast<float>(ww));
+    EXPECT_LE(sh, static_cast<float>(wh));
+
+    Screen::setOrientation(ScreenOrientation::LandscapeLeft);
+    window.logicalSize(w, h);
+    EXPECT_EQ(w, 960);
+    EXPECT_EQ(h, 540);
+    window.windowSize(ww, wh);
+    EXPECT_GT(ww, wh) << "the window turns with the picture";
+    std::tie(sw, sh) = shotSize(list);
+    EXPECT_NEAR(sw / sh, 960.0f / 540, 0.01f);
+
+    Screen::setOrientation(ScreenOrientation::Portrait);
+    window.windowSize(ww, wh);
+    EXPECT_LT(ww, wh);
+}
+
+TEST_F(DummyWindow, AScreenshotIntoAMissingFolderFailsWithAReason) {
+    DrawList list;
+    std::string err;
+    EXPECT_FALSE(window.screenshot(list, "/nonexistent-folder/shot.png", err));
+    EXPECT_NE(err.find("/nonexistent-folder/shot.png"), std::string::npos) << err;
+}
+
+TEST_F(DummyWindow, ClosingTheWindowHandsBackTheScreenHooks) {
+    EXPECT_TRUE(Screen::onOrientation);
+    EXPECT_TRUE(Application::urlOpener);
+    window.close();
+    EXPECT_FALSE(Screen::onOrientation);
+    EXPECT_FALSE(Application::urlOpener);
+}
+
+}  // namespace
+}  // namespace cubby::test
