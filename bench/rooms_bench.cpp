@@ -1,0 +1,141 @@
+// What the rooms cost: one frame of each room with the pet idle, headless (the game's step and
+// the building of the draw list), the time to load each room (the scene and its set-up frame,
+// which makes the pet and the room interface) once the picture cache is warm, and, when a
+// display is there (run it under xvfb-run), a frame of each room in the game's window.
+//
+//   build/<dir>/bench/rooms_bench
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/<dir>/bench/rooms_bench --benchmark_filter=Window
+//
+// Window counters: work_ms is a frame's own time (events, the game's step, drawing, present);
+// the loop is paced at 60 fps like the game's own.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "engine/base/Log.h"
+#include "engine/content/Assets.h"
+#include "engine/content/ContentLoader.h"
+#include "engine/core/Engine.h"
+#include "engine/render/RenderModule.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "engine/sdl/SdlWindow.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/store/Store.h"
+
+namespace {
+
+const char* const kRooms[] = {"MainRoom", "BathRoom", "BedRoom", "Gym", "PlayGround"};
+constexpr float kStep = 1.0f / 60.0f;
+
+cubby::Store& store() {
+    static cubby::Store s;  // in memory: the rooms read their locks and coins from it
+    return s;
+}
+
+void setUp() {
+    cubby::Log::setEcho(false);
+    cubby::World::get().clear();
+    cubby::SceneManager::get().reset();
+    cubby::Assets::setContentRoot(std::string(CUBBY_BIN_DIR) + "/content");
+    std::string err;
+    cubby::SceneManager::get().loadBuildList(err);
+    cubby::PlayerPrefs::use(&store());
+    cubby::PlayerPrefs::SetInt("MyCoins", 100);
+    cubby::RenderModule::get();
+}
+
+bool openRoom(benchmark::State& state, const std::string& room, int settleFrames) {
+    if (!cubby::SceneManager::get().loadSceneNow(room)) {
+        state.SkipWithError(("the room " + room + " did not load").c_str());
+        return false;
+    }
+    // Past the opening fade: the pet stands idle, nothing is being set up.
+    for (int i = 0; i < settleFrames; ++i) cubby::Engine::get().step(kStep);
+    return true;
+}
+
+void BM_RoomFrame(benchmark::State& state) {
+    const std::string room = kRooms[state.range(0)];
+    state.SetLabel(room);
+    setUp();
+    if (!openRoom(state, room, 180)) return;
+    for (auto _ : state) cubby::Engine::get().step(kStep);
+    state.counters["objects"] = static_cast<double>(cubby::World::get().objects().size());
+    state.counters["draws"] =
+        static_cast<double>(cubby::RenderModule::get().lastDrawList().commands().size());
+}
+BENCHMARK(BM_RoomFrame)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+
+void BM_RoomLoad(benchmark::State& state) {
+    const std::string room = kRooms[state.range(0)];
+    state.SetLabel(room);
+    setUp();
+    // The first load reads the pictures' sizes and the templates; later loads find them cached.
+    if (!openRoom(state, room, 2)) return;
+    for (auto _ : state) {
+        if (!cubby::SceneManager::get().loadSceneNow(room)) {
+            state.SkipWithError("the room did not load again");
+            return;
+        }
+        cubby::Engine::get().step(kStep);  // the set-up: the pet and the room interface
+    }
+}
+BENCHMARK(BM_RoomLoad)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+void BM_RoomWindowFrame(benchmark::State& state) {
+    const std::string room = kRooms[state.range(0)];
+    state.SetLabel(room);
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no display: run under xvfb-run");
+        return;
+    }
+    setUp();
+    cubby::sdl::SdlWindow window;
+    std::string error;
+    if (!window.open("rooms bench", error)) {
+        state.SkipWithError(("no window: " + error).c_str());
+        return;
+    }
+    using Clock = std::chrono::steady_clock;
+    auto frame = [&window] {
+        window.pollEvents();
+        cubby::Engine::get().step(kStep);
+        window.present(cubby::RenderModule::get().lastDrawList());
+    };
+    if (!cubby::SceneManager::get().loadSceneNow(room)) {
+        state.SkipWithError("the room did not load");
+        return;
+    }
+    for (int i = 0; i < 120; ++i) frame();  // past the fade; every picture rasterised once
+    const auto period =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kStep));
+    double work = 0;
+    long frames = 0;
+    auto deadline = Clock::now();
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        frame();
+        auto t1 = Clock::now();
+        work += std::chrono::duration<double>(t1 - t0).count();
+        ++frames;
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        deadline += period;
+        if (deadline < t1 - period) deadline = t1;
+        std::this_thread::sleep_until(deadline);
+    }
+    state.counters["work_ms"] = frames ? 1000.0 * work / static_cast<double>(frames) : 0;
+    state.SetLabel(room + " (" + window.driverName() + ")");
+    cubby::World::get().clear();
+    window.close();
+}
+BENCHMARK(BM_RoomWindowFrame)
+    ->DenseRange(0, 4)
+    ->UseManualTime()
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
