@@ -24,6 +24,9 @@ TEST_F(Shop, AFirstVisitWithNoStoreShowsEveryLockAndZeroCoins) {
         EXPECT_TRUE(b->findChild("Lock Indicator")->activeInHierarchy()) << i;
     }
     EXPECT_TRUE(store->entries().empty()) << "setting up writes nothing";
+    ASSERT_NE(room()->crossPromoButton, nullptr);
+    EXPECT_FALSE(room()->crossPromoButton->activeSelf())
+        << "hidden until there is an app to promote";
 }
 
 TEST_F(Shop, OwnedItemsLoseTheirLocksAndTheCounterShowsTheBalance) {
