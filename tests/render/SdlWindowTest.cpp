@@ -11,16 +11,19 @@
 #include <tuple>
 
 #include "RenderKit.h"
+#include "engine/content/Assets.h"
 #include "engine/core/Application.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteLoader.h"
+#include "engine/sdl/SdlRenderBackend.h"
 #include "engine/sdl/SdlWindow.h"
 
 namespace cubby::test {
 namespace {
 
 class DummyWindow : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         resetRender();
         setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -33,7 +36,8 @@ protected:
     }
     /// Takes a screenshot and returns the PNG's size read from the file.
     std::pair<float, float> shotSize(const DrawList& list) {
-        auto file = std::filesystem::temp_directory_path() / ("cubby-shot-" + std::to_string(getpid()) + ".png");
+        auto file = std::filesystem::temp_directory_path() /
+                    ("cubby-shot-" + std::to_string(getpid()) + ".png");
         std::string err;
         EXPECT_TRUE(window.screenshot(list, file.string(), err)) << err;
         std::ifstream in(file, std::ios::binary);
@@ -76,6 +80,36 @@ TEST_F(DummyWindow, TurnsWithTheScreenAndScreenshotsTheLogicalPicture) {
     Screen::setOrientation(ScreenOrientation::Portrait);
     window.windowSize(ww, wh);
     EXPECT_LT(ww, wh);
+}
+
+TEST_F(DummyWindow, PicturesAreRasterisedOncePerSizeStepAndShareOnePage) {
+    auto& tex = window.backend().textures();
+    auto wide = Assets::load<Sprite>("art/render/wide.svg");
+    auto png = Assets::load<Sprite>("art/render/small.png");
+    ASSERT_TRUE(wide && png);
+    sdl::AtlasRegion a = tex.get(*wide, {200, 100});
+    EXPECT_EQ(tex.rasterCount(), 1u);
+    // Drawn again, or a little smaller (within the same quarter-octave step): no new raster.
+    sdl::AtlasRegion again = tex.get(*wide, {180, 90});
+    EXPECT_EQ(tex.rasterCount(), 1u);
+    EXPECT_EQ(again.texture, a.texture);
+    EXPECT_FLOAT_EQ(again.u0, a.u0);
+    // Twice the size is another raster, on the same page, not overlapping the first.
+    sdl::AtlasRegion big = tex.get(*wide, {400, 200});
+    EXPECT_EQ(tex.rasterCount(), 2u);
+    EXPECT_EQ(big.texture, a.texture);
+    bool apart = big.u0 >= a.u1 || big.u1 <= a.u0 || big.v0 >= a.v1 || big.v1 <= a.v0;
+    EXPECT_TRUE(apart);
+    EXPECT_NEAR((big.u1 - big.u0) / (a.u1 - a.u0), 2, 0.02);
+    // A PNG is decoded, not rasterised, and packed beside them.
+    EXPECT_EQ(tex.get(*png, {30, 20}).texture, a.texture);
+    EXPECT_EQ(tex.rasterCount(), 2u);
+    // A picture bigger than half a page has a texture of its own.
+    sdl::AtlasRegion huge = tex.get(*wide, {2400, 1200});
+    EXPECT_NE(huge.texture, a.texture);
+    EXPECT_FLOAT_EQ(huge.u1, 1);
+    // Flat colour draws from the same page's white block.
+    EXPECT_EQ(tex.white(a.texture).texture, a.texture);
 }
 
 TEST_F(DummyWindow, AScreenshotIntoAMissingFolderFailsWithAReason) {

@@ -99,7 +99,7 @@ std::vector<Vec2> ShapeRenderer::outline(float grow, int n) const {
 
 int ShapeRenderer::segmentsFor(float radiusPx) {
     if (radiusPx <= 1) return 8;
-    float step = std::acos(std::max(-1.0f, 1.0f - 0.35f / radiusPx));
+    float step = std::acos(std::max(-1.0f, 1.0f - 0.5f / radiusPx));
     return std::clamp(static_cast<int>(std::ceil(2 * kPi / step)), 8, 128);
 }
 
@@ -108,7 +108,7 @@ void ShapeRenderer::draw(DrawList& list, const Camera& camera) {
     if (shape == ShapeType::Polygon && points.size() < 3) return;
     const Mat4 world = transform().worldMatrix();
     Vec2 px = pixelScale(world, camera);
-    // Enough segments that no chord strays more than about a third of a pixel from the true
+    // Enough segments that no chord strays more than half a pixel from the true
     // curve: smooth edges without thousands of thin triangles for the rasteriser.
     float curvePx;
     if (shape == ShapeType::RoundedRectangle)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
@@ -17,10 +18,13 @@ Uint8 byte(float v) {
 SDL_Color sdlColor(Color c) {
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
+// Scratch buffers for polygons, reused from frame to frame (drawing is on the main thread).
+std::vector<SDL_Vertex> vertices_;
+std::vector<int> indices_;
 }  // namespace
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer)
-    : renderer_(renderer), textures_(renderer), texts_(renderer) {}
+    : renderer_(renderer), textures_(renderer), texts_(renderer, textures_.atlas()) {}
 
 void SdlRenderBackend::clip(const DrawCommand& c) {
     if (c.clipped == clipped_ && (!c.clipped || c.clip == clip_)) return;
@@ -37,6 +41,7 @@ void SdlRenderBackend::clip(const DrawCommand& c) {
 
 void SdlRenderBackend::draw(const DrawList& list) {
     drawCalls_ = 0;
+    lastTexture_ = nullptr;
     Color bg = list.background;
     SDL_RenderSetClipRect(renderer_, nullptr);
     clipped_ = false;
@@ -65,35 +70,47 @@ void SdlRenderBackend::draw(const DrawList& list) {
 
 void SdlRenderBackend::quad(const DrawCommand& c, float scale) {
     if (c.points.size() != 4 || c.color.a <= 0) return;
-    SDL_Texture* tex = c.sprite ? textures_.get(*c.sprite, c.rasterSize * scale) : nullptr;
-    if (c.sprite && !tex) return;
+    // Pictures come from the atlas; flat colour samples its white block, so neither switches
+    // the texture away from the page the last draw used.
+    AtlasRegion r =
+        c.sprite ? textures_.get(*c.sprite, c.rasterSize * scale) : textures_.white(lastTexture_);
+    if (!r.texture) return;
     SDL_Color col = sdlColor(c.color);
-    const float u0 = c.uv.x, v0 = c.uv.y, u1 = c.uv.x + c.uv.w, v1 = c.uv.y + c.uv.h;
+    const float du = r.u1 - r.u0, dv = r.v1 - r.v0;
+    const float u0 = r.u0 + c.uv.x * du, v0 = r.v0 + c.uv.y * dv;
+    const float u1 = r.u0 + (c.uv.x + c.uv.w) * du, v1 = r.v0 + (c.uv.y + c.uv.h) * dv;
     const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
     SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i)
-        v[i] = {
-            {c.points[static_cast<size_t>(i)].x, c.points[static_cast<size_t>(i)].y}, col, uv[i]};
+    for (size_t i = 0; i < 4; ++i) v[i] = {{c.points[i].x, c.points[i].y}, col, uv[i]};
     static const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
+    SDL_RenderGeometry(renderer_, r.texture, v, 4, idx, 6);
+    lastTexture_ = r.texture;
     ++drawCalls_;
 }
 
 void SdlRenderBackend::polygon(const DrawCommand& c) {
     if (c.points.size() < 3 || c.color.a <= 0) return;
+    AtlasRegion r = textures_.white(lastTexture_);
+    if (!r.texture) return;
     SDL_Color col = sdlColor(c.color);
-    std::vector<SDL_Vertex> v;
-    v.reserve(c.points.size());
-    for (Vec2 p : c.points) v.push_back({{p.x, p.y}, col, {0, 0}});
-    std::vector<int> idx;
-    idx.reserve((c.points.size() - 2) * 3);
-    for (int i = 1; i + 1 < static_cast<int>(c.points.size()); ++i) {
-        idx.push_back(0);
-        idx.push_back(i);
-        idx.push_back(i + 1);
+    vertices_.clear();
+    for (Vec2 p : c.points) vertices_.push_back({{p.x, p.y}, col, {r.u0, r.v0}});
+    indices_.clear();
+    // A zig-zag strip across the shape rather than a fan from one corner: no long slivers,
+    // which a tiling rasteriser would have to bin into every tile they cross.
+    int lo = 1, hi = static_cast<int>(c.points.size()) - 1;
+    int a = 0, b = hi--;
+    for (bool fromLow = true; lo <= hi; fromLow = !fromLow) {
+        int next = fromLow ? lo++ : hi--;
+        indices_.push_back(a);
+        indices_.push_back(b);
+        indices_.push_back(next);
+        a = b;
+        b = next;
     }
-    SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
-                       static_cast<int>(idx.size()));
+    SDL_RenderGeometry(renderer_, r.texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+    lastTexture_ = r.texture;
     ++drawCalls_;
 }
 
@@ -104,15 +121,20 @@ void SdlRenderBackend::text(const DrawCommand& c, float scale) {
     // Rendered at the output's own pixel size, so text stays sharp in a big window.
     int px = std::max(1, static_cast<int>(std::lround(c.fontSize * scale)));
     SdlTextCache::Rendered r = texts_.get(c.font, px, justify, c.text);
-    if (!r.texture) return;
+    if (!r.region.texture) return;
     float w = static_cast<float>(r.width) / scale, h = static_cast<float>(r.height) / scale;
     float x = c.box.x + (c.box.w - w) * 0.5f * static_cast<float>(col);
     float y = c.box.y + (c.box.h - h) * 0.5f * static_cast<float>(row);
+    // Drawn like a picture, tinted by the vertex colour (the texture may be a shared page).
     SDL_Color k = sdlColor(c.color);
-    SDL_SetTextureColorMod(r.texture, k.r, k.g, k.b);
-    SDL_SetTextureAlphaMod(r.texture, k.a);
-    SDL_FRect dst{x, y, w, h};
-    SDL_RenderCopyF(renderer_, r.texture, nullptr, &dst);
+    const AtlasRegion& g = r.region;
+    SDL_Vertex v[4] = {{{x, y}, k, {g.u0, g.v0}},
+                       {{x + w, y}, k, {g.u1, g.v0}},
+                       {{x + w, y + h}, k, {g.u1, g.v1}},
+                       {{x, y + h}, k, {g.u0, g.v1}}};
+    static const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, g.texture, v, 4, idx, 6);
+    lastTexture_ = g.texture;
     ++drawCalls_;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/sdl/SdlTextCache.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace cubby {
 class DrawList;
@@ -42,6 +43,7 @@ class SdlRenderBackend {
 
     SDL_Renderer* renderer_;
     SdlRenderTextures textures_;
+    SDL_Texture* lastTexture_ = nullptr;
     SdlTextCache texts_;
     bool clipped_ = false;
     Rect clip_;

@@ -13,33 +13,42 @@
 namespace cubby::sdl {
 
 namespace {
-// Frames a texture may go unused before it is freed (about 10 s at 60 fps).
+// Frames a picture may go unused before it is freed (about 10 s at 60 fps).
 constexpr uint64_t kKeepFrames = 600;
 constexpr int kMaxSide = 4096;
 // Raster sizes step by 2^(1/4): at most 19% larger than asked, a few sizes per octave.
 constexpr float kStepsPerOctave = 4;
+// Atlas pages: 2048 square (16 MB each), at most four.
+constexpr int kPageSize = 2048;
+constexpr int kMaxPages = 4;
 
-SDL_Texture* toTexture(SDL_Renderer* r, SDL_Surface* s) {
-    if (!s) return nullptr;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
-    SDL_FreeSurface(s);
-    if (t) {
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    }
-    return t;
+int pageSizeFor(SDL_Renderer* r) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r, &info) == 0 && info.max_texture_width > 0)
+        return std::min({kPageSize, info.max_texture_width, info.max_texture_height});
+    return kPageSize;
 }
+
+const std::string kPlaceholderKey = "<placeholder>";
 }  // namespace
+
+SdlRenderTextures::SdlRenderTextures(SDL_Renderer* renderer)
+    : renderer_(renderer), atlas_(renderer, pageSizeFor(renderer), kMaxPages) {}
 
 SdlRenderTextures::~SdlRenderTextures() {
     clear();
 }
 
+void SdlRenderTextures::drop(Entry& e) {
+    if (e.own) SDL_DestroyTexture(e.own);
+    e.own = nullptr;
+    SdlRenderAtlas::release(e.picture);
+}
+
 void SdlRenderTextures::clear() {
-    for (auto& [k, e] : textures_) SDL_DestroyTexture(e.texture);
+    for (auto& [k, e] : textures_) drop(e);
     textures_.clear();
-    if (placeholder_) SDL_DestroyTexture(placeholder_);
-    placeholder_ = nullptr;
+    atlas_.clear();
 }
 
 std::pair<int, int> SdlRenderTextures::rasterSize(Vec2 natural, Vec2 out) {
@@ -52,11 +61,32 @@ std::pair<int, int> SdlRenderTextures::rasterSize(Vec2 natural, Vec2 out) {
     return {w, h};
 }
 
-SDL_Texture* SdlRenderTextures::placeholder() {
-    if (placeholder_) return placeholder_;
+AtlasRegion SdlRenderTextures::regionOf(Entry& e) {
+    e.lastUsed = frame_;
+    if (e.own) return {e.own, 0, 0, 1, 1};
+    return atlas_.use(e.picture, frame_);
+}
+
+AtlasRegion SdlRenderTextures::store(const Key& key, SDL_Surface* s) {
+    Entry e;
+    e.lastUsed = frame_;
+    if (!atlas_.keep(s, e.picture)) {
+        e.own = SDL_CreateTextureFromSurface(renderer_, s);
+        SDL_FreeSurface(s);
+        if (!e.own) return {};
+        SDL_SetTextureBlendMode(e.own, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(e.own, SDL_ScaleModeLinear);
+    }
+    Entry& stored = textures_[key] = e;
+    return regionOf(stored);
+}
+
+AtlasRegion SdlRenderTextures::placeholder() {
+    Key key{kPlaceholderKey, 0};
+    if (auto it = textures_.find(key); it != textures_.end()) return regionOf(it->second);
     // 8 x 8 cells of magenta and white: impossible to mistake for art.
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return nullptr;
+    if (!s) return {};
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) {
             bool magenta = ((x / 8) + (y / 8)) % 2 == 0;
@@ -64,12 +94,10 @@ SDL_Texture* SdlRenderTextures::placeholder() {
                                : SDL_MapRGBA(s->format, 255, 255, 255, 255);
             static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] = c;
         }
-    placeholder_ = toTexture(renderer_, s);
-    if (placeholder_) SDL_SetTextureScaleMode(placeholder_, SDL_ScaleModeNearest);
-    return placeholder_;
+    return store(key, s);
 }
 
-SDL_Texture* SdlRenderTextures::rasterise(const std::string& path, int w, int h) {
+SDL_Surface* SdlRenderTextures::rasterise(const std::string& path, int w, int h) {
     auto it = svgText_.find(path);
     if (it == svgText_.end()) {
         std::string text, err;
@@ -92,38 +120,32 @@ SDL_Texture* SdlRenderTextures::rasterise(const std::string& path, int w, int h)
                   "lists.");
         broken_[path] = true;
         svgText_.erase(path);
-        return nullptr;
     }
-    return toTexture(renderer_, s);
+    return s;
 }
 
-SDL_Texture* SdlRenderTextures::decode(const std::string& path) {
+SDL_Surface* SdlRenderTextures::decode(const std::string& path) {
     std::string file = Assets::fileOf(path).string();
     SDL_Surface* s = IMG_Load(file.c_str());
     if (!s) {
         Log::line("The picture \"" + path + "\" cannot be decoded (" + IMG_GetError() +
                   "); a checker is drawn instead.");
         broken_[path] = true;
-        return nullptr;
     }
-    return toTexture(renderer_, s);
+    return s;
 }
 
-SDL_Texture* SdlRenderTextures::get(const Sprite& sprite, Vec2 out) {
+AtlasRegion SdlRenderTextures::get(const Sprite& sprite, Vec2 out) {
     if (sprite.placeholder || broken_.count(sprite.path)) return placeholder();
     bool svg = sprite.isSvg();
     int w = 0, h = 0;
     if (svg) std::tie(w, h) = rasterSize({sprite.width, sprite.height}, out);
-    auto key =
-        std::make_pair(sprite.path, (static_cast<uint64_t>(w) << 32) | static_cast<uint32_t>(h));
-    if (auto it = textures_.find(key); it != textures_.end()) {
-        it->second.lastUsed = frame_;
-        return it->second.texture;
-    }
-    SDL_Texture* t = svg ? rasterise(sprite.path, w, h) : decode(sprite.path);
-    if (!t) return placeholder();
-    textures_[key] = {t, frame_};
-    return t;
+    Key key{sprite.path, (static_cast<uint64_t>(w) << 32) | static_cast<uint32_t>(h)};
+    if (auto it = textures_.find(key); it != textures_.end()) return regionOf(it->second);
+    SDL_Surface* s = svg ? rasterise(sprite.path, w, h) : decode(sprite.path);
+    if (!s) return placeholder();
+    AtlasRegion r = store(key, s);
+    return r.texture ? r : placeholder();
 }
 
 void SdlRenderTextures::endFrame() {
@@ -131,12 +153,13 @@ void SdlRenderTextures::endFrame() {
     if (frame_ % 60 != 0) return;
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (frame_ - it->second.lastUsed > kKeepFrames) {
-            SDL_DestroyTexture(it->second.texture);
+            drop(it->second);
             it = textures_.erase(it);
         } else {
             ++it;
         }
     }
+    atlas_.dropUnused(frame_, kKeepFrames);
 }
 
 }  // namespace cubby::sdl

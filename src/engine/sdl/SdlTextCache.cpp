@@ -17,8 +17,23 @@ SdlTextCache::~SdlTextCache() {
     if (ttfReady_) TTF_Quit();
 }
 
+void SdlTextCache::drop(Entry& e) {
+    if (e.own) SDL_DestroyTexture(e.own);
+    e.own = nullptr;
+    SdlRenderAtlas::release(e.picture);
+}
+
+SdlTextCache::Rendered SdlTextCache::regionOf(Entry& e) {
+    e.lastUsed = frame_;
+    Rendered r;
+    r.region = e.own ? AtlasRegion{e.own, 0, 0, 1, 1} : atlas_.use(e.picture, frame_);
+    r.width = e.width;
+    r.height = e.height;
+    return r;
+}
+
 void SdlTextCache::clear() {
-    for (auto& [k, e] : texts_) SDL_DestroyTexture(e.r.texture);
+    for (auto& [k, e] : texts_) drop(e);
     texts_.clear();
     for (auto& [k, f] : fonts_) TTF_CloseFont(f);
     fonts_.clear();
@@ -56,10 +71,7 @@ SdlTextCache::Rendered SdlTextCache::get(const std::string& fontPath, int size, 
                                          const std::string& text) {
     if (text.empty() || size < 1) return {};
     auto key = std::make_tuple(fontPath, size, justify, text);
-    if (auto it = texts_.find(key); it != texts_.end()) {
-        it->second.lastUsed = frame_;
-        return it->second.r;
-    }
+    if (auto it = texts_.find(key); it != texts_.end()) return regionOf(it->second);
     TTF_Font* f = font(fontPath, size);
     if (!f) return {};
     TTF_SetFontWrappedAlign(f, justify == 1   ? TTF_WRAPPED_ALIGN_CENTER
@@ -70,16 +82,17 @@ SdlTextCache::Rendered SdlTextCache::get(const std::string& fontPath, int size, 
         TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
     ++renderCount_;
     if (!s) return {};
-    Rendered r;
-    r.texture = SDL_CreateTextureFromSurface(renderer_, s);
-    r.width = s->w;
-    r.height = s->h;
-    SDL_FreeSurface(s);
-    if (!r.texture) return {};
-    SDL_SetTextureBlendMode(r.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(r.texture, SDL_ScaleModeLinear);
-    texts_[key] = {r, frame_};
-    return r;
+    Entry e;
+    e.width = s->w;
+    e.height = s->h;
+    if (!atlas_.keep(s, e.picture)) {
+        e.own = SDL_CreateTextureFromSurface(renderer_, s);
+        SDL_FreeSurface(s);
+        if (!e.own) return {};
+        SDL_SetTextureBlendMode(e.own, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(e.own, SDL_ScaleModeLinear);
+    }
+    return regionOf(texts_[key] = e);
 }
 
 void SdlTextCache::endFrame() {
@@ -87,7 +100,7 @@ void SdlTextCache::endFrame() {
     if (frame_ % 30 != 0) return;
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.lastUsed > kKeepFrames) {
-            SDL_DestroyTexture(it->second.r.texture);
+            drop(it->second);
             it = texts_.erase(it);
         } else {
             ++it;

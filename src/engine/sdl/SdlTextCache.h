@@ -1,13 +1,17 @@
 // Texts drawn with SDL2_ttf. Each distinct (font, pixel size, lines alignment, text) is
-// rendered once, in white, into a texture that is tinted when drawn, so a text that only
-// changes colour or moves is not rendered again; textures unused for two seconds are freed.
-// A missing font logs one line and its texts are not drawn.
+// rendered once, in white, and kept in the picture atlas (a texture of its own when it is very
+// big); it is tinted by the vertex colour when drawn, so a text that only changes colour or
+// moves is not rendered again, and texts share the pictures' page so drawing them switches no
+// texture. Texts unused for two seconds are forgotten. A missing font logs one line and its
+// texts are not drawn.
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <string>
 #include <tuple>
+
+#include "engine/sdl/SdlRenderAtlas.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -20,13 +24,14 @@ class SdlTextCache {
     /// The font used when a text names none.
     static constexpr const char* kDefaultFont = "fonts/DejaVuSans-Bold.ttf";
 
-    explicit SdlTextCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    SdlTextCache(SDL_Renderer* renderer, SdlRenderAtlas& atlas)
+        : renderer_(renderer), atlas_(atlas) {}
     ~SdlTextCache();
     SdlTextCache(const SdlTextCache&) = delete;
     SdlTextCache& operator=(const SdlTextCache&) = delete;
 
     struct Rendered {
-        SDL_Texture* texture = nullptr;
+        AtlasRegion region;
         int width = 0, height = 0;  // pixels
     };
     /// `justify` is 0 left, 1 centre, 2 right. Empty result when the text cannot be drawn.
@@ -38,10 +43,15 @@ class SdlTextCache {
   private:
     TTF_Font* font(const std::string& path, int size);
     struct Entry {
-        Rendered r;
+        AtlasPicture picture;        // in the atlas, or
+        SDL_Texture* own = nullptr;  // alone
+        int width = 0, height = 0;
         uint64_t lastUsed = 0;
     };
+    static void drop(Entry& e);
+    Rendered regionOf(Entry& e);
     SDL_Renderer* renderer_;
+    SdlRenderAtlas& atlas_;
     std::map<std::tuple<std::string, int, int, std::string>, Entry> texts_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
     std::map<std::string, bool> missing_;

@@ -1,0 +1,95 @@
+// Pictures packed into a few large textures ("pages"), so that consecutive draws of different
+// pictures share one texture and the renderer can batch them: under a software rasteriser and
+// on phones alike, switching textures costs more than drawing. Each page is filled shelf by
+// shelf; every picture gets a border of its own edge pixels so smooth filtering never bleeds
+// its neighbours in. A page also holds a white block that flat colour shapes draw with, so they
+// need no texture switch either. When every page is full, the least recently used page is
+// emptied and whatever lived there is put back the next time it is drawn.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace cubby::sdl {
+
+/// Where a picture lives: a page and a rectangle, valid while the page's generation holds.
+struct AtlasSlot {
+    int page = -1;
+    uint32_t generation = 0;
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+/// A picture kept in memory and placed in a page while it is drawn; put back from memory (not
+/// rasterised again) when its page was emptied.
+struct AtlasPicture {
+    SDL_Surface* surface = nullptr;  // RGBA, owned
+    AtlasSlot slot;
+};
+
+/// A texture and the picture's corners in it (0..1).
+struct AtlasRegion {
+    SDL_Texture* texture = nullptr;
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+};
+
+class SdlRenderAtlas {
+  public:
+    static constexpr int kPadding = 2;
+
+    SdlRenderAtlas(SDL_Renderer* renderer, int pageSize, int maxPages);
+    ~SdlRenderAtlas();
+    SdlRenderAtlas(const SdlRenderAtlas&) = delete;
+    SdlRenderAtlas& operator=(const SdlRenderAtlas&) = delete;
+
+    /// Whether a picture of this size is packed at all (bigger ones get their own texture).
+    bool fits(int w, int h) const;
+    /// Copies a picture (any pixel format) into a page; false when it does not fit or the
+    /// renderer refused.
+    bool add(SDL_Surface* picture, uint64_t frame, AtlasSlot& out);
+    /// Takes `surface` (any format; freed here) as a kept picture; false when it is too big to
+    /// pack (the surface is then left to the caller).
+    bool keep(SDL_Surface* surface, AtlasPicture& out);
+    /// The picture's place for drawing this frame, putting it back in a page if it was moved
+    /// out; an empty region when no page could take it.
+    AtlasRegion use(AtlasPicture& p, uint64_t frame);
+    /// Frees the kept picture.
+    static void release(AtlasPicture& p);
+    /// Still where it was put (its page was not emptied since).
+    bool alive(const AtlasSlot& s) const;
+    AtlasRegion region(const AtlasSlot& s) const;
+    /// Marks the slot's page as used this frame.
+    void touch(const AtlasSlot& s, uint64_t frame);
+    /// A white texel for flat colour, preferably on `page` (the texture drawn last).
+    AtlasRegion white(SDL_Texture* page);
+    bool isPage(const SDL_Texture* t) const;
+    /// Frees pages nothing was drawn from for `keepFrames` frames.
+    void dropUnused(uint64_t frame, uint64_t keepFrames);
+    void clear();
+    int pageCount() const { return static_cast<int>(pages_.size()); }
+
+  private:
+    struct Shelf {
+        int y, h, x;
+    };
+    struct Page {
+        SDL_Texture* texture = nullptr;
+        uint32_t generation = 1;
+        std::vector<Shelf> shelves;
+        int nextY = 0;
+        uint64_t lastUsed = 0;
+    };
+    bool place(Page& p, int w, int h, int& x, int& y);
+    bool makePage(Page& p);
+    void resetPage(Page& p);
+
+    SDL_Renderer* renderer_;
+    int size_;
+    int maxPages_;
+    std::vector<Page> pages_;
+};
+
+}  // namespace cubby::sdl
