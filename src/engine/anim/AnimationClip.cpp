@@ -7,6 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/content/Assets.h"
+#include "engine/content/JsonContent.h"
 #include "engine/content/FieldTraits.h"
 #include "engine/content/LoadContext.h"
 #include "engine/content/Registry.h"
@@ -45,12 +46,7 @@ const std::set<std::string> kEventKeys = {"t", "f", "function", "arg"};
 
 void checkKeys(const json& j, const std::set<std::string>& allowed, const std::string& where,
                const char* what) {
-    for (auto& [k, v] : j.items()) {
-        if (allowed.count(k)) continue;
-        std::string list;
-        for (auto& a : allowed) list += (list.empty() ? "" : ", ") + a;
-        refuse(where, "unknown key \"" + k + "\" (" + what + " has " + list + ")");
-    }
+    if (std::string fault = unknownKeyMessage(j, allowed, what); !fault.empty()) refuse(where, fault);
 }
 
 float readTime(const json& j, float frameRate, const std::string& where) {
@@ -424,15 +420,8 @@ std::shared_ptr<AnimationClip> AnimationClip::fromJson(const json& j, const std:
 
 std::shared_ptr<AnimationClip> AnimationClip::load(const std::string& contentPath,
                                                    std::string& error) {
-    std::string text;
-    if (!Assets::readText(contentPath, text, error)) return nullptr;
     json j;
-    try {
-        j = json::parse(text);
-    } catch (const json::parse_error& e) {
-        error = "the clip \"" + contentPath + "\" is not valid JSON: " + e.what();
-        return nullptr;
-    }
+    if (!readJsonContent(contentPath, "clip", j, error)) return nullptr;
     return fromJson(j, contentPath, error);
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/content/Assets.h"
+#include "engine/content/JsonContent.h"
 #include "engine/content/FieldTraits.h"
 
 namespace cubby {
@@ -32,12 +33,7 @@ const std::set<std::string> kTransitionKeys = {
 
 void checkKeys(const json& j, const std::set<std::string>& allowed, const std::string& where,
                const char* what) {
-    for (auto& [k, v] : j.items()) {
-        if (allowed.count(k)) continue;
-        std::string list;
-        for (auto& a : allowed) list += (list.empty() ? "" : ", ") + a;
-        refuse(where, "unknown key \"" + k + "\" (" + what + " has " + list + ")");
-    }
+    if (std::string fault = unknownKeyMessage(j, allowed, what); !fault.empty()) refuse(where, fault);
 }
 
 std::string trim(std::string s) {
@@ -382,15 +378,8 @@ std::shared_ptr<AnimatorController> AnimatorController::fromJson(const json& j,
 
 std::shared_ptr<AnimatorController> AnimatorController::load(const std::string& contentPath,
                                                              std::string& error) {
-    std::string text;
-    if (!Assets::readText(contentPath, text, error)) return nullptr;
     json j;
-    try {
-        j = json::parse(text);
-    } catch (const json::parse_error& e) {
-        error = "the controller \"" + contentPath + "\" is not valid JSON: " + e.what();
-        return nullptr;
-    }
+    if (!readJsonContent(contentPath, "controller", j, error)) return nullptr;
     return fromJson(j, contentPath, error);
 }
 
