@@ -2,6 +2,8 @@
 
 #include "care/SleepEnergy.h"
 #include "catalogue/SoundSwitch.h"
+#include "character/AnimationHandler.h"
+#include "character/DetectActions.h"
 #include "engine/render/ParticleSystem.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
@@ -11,15 +13,16 @@
 
 namespace cubby {
 
-Component* RoomParts::controller() {
-    if (Component* c = SceneLink::on(GameObject::find("AnimationHandler"), "AnimationHandler"))
-        return c;
-    return SceneLink::find("AnimationHandler");
+AnimationHandler* RoomParts::controller() {
+    if (GameObject* g = GameObject::find("AnimationHandler"); g && !g->isDestroyed())
+        if (auto* c = g->getComponent<AnimationHandler>()) return c;
+    return dynamic_cast<AnimationHandler*>(SceneLink::find("AnimationHandler"));
 }
 
-Component* RoomParts::touch(GameObject* pet) {
-    if (Component* c = SceneLink::on(pet, "DetectActions")) return c;
-    return SceneLink::find("DetectActions");
+DetectActions* RoomParts::touch(GameObject* pet) {
+    if (pet && !pet->isDestroyed())
+        if (auto* c = pet->getComponent<DetectActions>()) return c;
+    return dynamic_cast<DetectActions*>(SceneLink::find("DetectActions"));
 }
 
 bool RoomParts::soundOn() {
@@ -39,19 +42,21 @@ void RoomParts::deactivateCharger() {
     if (SleepEnergy* e = SleepEnergy::instance.get()) e->DeactivateEnergyCharger();
 }
 
-bool RoomParts::wakeInBed(GameObject* pet, Component* controller, Component* touch) {
+bool RoomParts::wakeInBed(GameObject* pet, AnimationHandler* controller, DetectActions* touch) {
     Animation* clips = pet ? pet->getComponentInChildren<Animation>() : nullptr;
     if (!clips || !clips->IsPlaying("Sleep")) return false;
     clips->Play("Idle");
-    if (auto pos = SceneLink::getVec3(touch, "myPosAwakeInBed")) pet->transform.setPosition(*pos);
-    if (auto rot = SceneLink::getVec3(touch, "myRotAwakeInBed"))
-        pet->transform.localEulerAngles = *rot;
-    if (GameObject* zzz = SceneLink::getObject(controller, "sleepParticles")) {
-        if (auto* p = zzz->getComponent<ParticleSystem>()) p->Stop();
-        zzz->setActive(false);
+    if (touch) {
+        pet->transform.setPosition(touch->myPosAwakeInBed);
+        pet->transform.localEulerAngles = touch->myRotAwakeInBed;
     }
-    if (GameObject* player = SceneLink::getObject(controller, "audioPlayingSource"))
-        if (auto* s = player->getComponent<AudioSource>()) s->Stop();
+    if (controller) {
+        if (ParticleSystem* zzz = controller->sleepParticles.get()) {
+            zzz->Stop();
+            zzz->gameObject()->setActive(false);
+        }
+        if (AudioSource* player = controller->audioPlayingSource.get()) player->Stop();
+    }
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include "catalogue/Constants.h"
 #include "catalogue/Scenes.h"
+#include "character/AnimationHandler.h"
+#include "character/DetectActions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
 #include "engine/render/Light.h"
@@ -208,14 +210,13 @@ void RoomUIManager::setUp() {
         Log::line(
             "RoomUIManager: the room has no object \"ScreenFader\"; room changes load at once.");
     wireCrossPromotion();
-    Component* controller = RoomParts::controller();
-    if (controller) {
-        SceneLink::call(controller, "findRefForAnimationButtonsInBathroom");
+    if (AnimationHandler* controller = RoomParts::controller()) {
+        controller->findRefForAnimationButtonsInBathroom();
         // The pet's sounds go through the sound player the controller's template brings beside
         // it; a controller left without one is given it here.
-        if (!SceneLink::getObject(controller, "audioPlayingSource") &&
-            controller->getComponent<AudioSource>())
-            SceneLink::setObject(controller, "audioPlayingSource", controller->gameObject());
+        if (!controller->audioPlayingSource)
+            if (auto* player = controller->getComponent<AudioSource>())
+                controller->audioPlayingSource = player;
     }
     wireButtons();
     if (navButtonsCanvas) {
@@ -241,15 +242,14 @@ void RoomUIManager::createCharacter() {
         return;
     }
     myCharacter = pet;
-    Component* controller = RoomParts::controller();
+    AnimationHandler* controller = RoomParts::controller();
     if (!controller) {
         Log::line("RoomUIManager: the room has no AnimationHandler to give the pet to.");
         return;
     }
-    SceneLink::setObject(controller, "myCharacter", pet);
-    if (SceneLink::on(pet, "DetectActions"))
-        SceneLink::setObject(controller, "myCharacterDetectActions", pet);
-    SceneLink::setObject(controller, "rock", GameObject::find("Rock"));
+    controller->myCharacter = pet;
+    if (auto* touch = pet->getComponent<DetectActions>()) controller->myCharacterDetectActions = touch;
+    controller->rock = GameObject::find("Rock");
 }
 
 void RoomUIManager::createInterface() {
@@ -304,7 +304,8 @@ void RoomUIManager::wireButton(Ref<GameObject>& field, const std::string& group,
     } else {
         std::string op = controllerOp;
         b->onClick.addListener([op] {
-            if (!SceneLink::call(RoomParts::controller(), op))
+            AnimationHandler* controller = RoomParts::controller();
+            if (!controller || !controller->callOperation(op))
                 Log::line("RoomUIManager: no AnimationHandler in the room to " + op + ".");
         });
     }
@@ -478,7 +479,7 @@ void RoomUIManager::fadeTo(const std::string& scene) {
         startRoutine(fader->FadeToNewScene(scene), "FadeToNewScene");
     else
         SceneManager::get().loadScene(scene);
-    SceneLink::setBool(RoomParts::controller(), "suspendActions", false);
+    if (AnimationHandler* controller = RoomParts::controller()) controller->suspendActions = false;
 }
 
 void RoomUIManager::loadMainRoom() {
@@ -576,19 +577,19 @@ void RoomUIManager::bedroomSetUp() {
 void RoomUIManager::LightOnOff() {
     Light* l = light();
     if (!l) return;
-    Component* controller = RoomParts::controller();
-    Component* touch = RoomParts::touch(myCharacter.get());
+    AnimationHandler* controller = RoomParts::controller();
+    DetectActions* touch = RoomParts::touch(myCharacter.get());
     if (l->intensity != 0) {
         l->intensity = 0;
-        SceneLink::call(touch, "MakeItSleep");
-        SceneLink::call(controller, "turnOnBlinkingStars");
+        if (touch) touch->MakeItSleep();
+        if (controller) controller->turnOnBlinkingStars();
         RoomParts::activateCharger();
     } else {
         l->intensity = 0.5f;
-        SceneLink::call(controller, "turnOffBlinkingStars");
+        if (controller) controller->turnOffBlinkingStars();
         RoomParts::wakeInBed(myCharacter.get(), controller, touch);
         RoomParts::deactivateCharger();
-        SceneLink::call(touch, "CancelSleepInvoke");
+        if (touch) touch->CancelSleepInvoke();
     }
     ChangeLightSprites();
 }

@@ -1,7 +1,7 @@
-// Reaching components of other parts of the game by their registered names: the pet's
-// controller and touch component, the advert manager, the wardrobe's buttons. The shop only
-// knows their names (the scene contract), never their C++ types, so a room runs whether or not
-// those parts are in the build or in the scene; every helper answers "not there" instead of
+// Reaching components of parts of the game that are built later by their registered names: the
+// advert manager and the wardrobe's buttons. The shop only knows their names (the scene
+// contract), never their C++ types, so a room runs whether or not those parts are in the build or
+// in the scene; every helper answers "not there" instead of
 // failing, and callers skip what is missing.
 #pragma once
 
@@ -31,16 +31,9 @@ class SceneLink {
     static bool call(Component* c, std::string_view op, const std::vector<std::string>& args = {});
     static bool hasOp(const Component* c, std::string_view op);
 
-    /// Sets an object or component reference field to `target` (a component field takes the
-    /// first component of its type on `target`). False when there is no such field.
-    static bool setObject(Component* c, std::string_view field, GameObject* target);
-    static bool setBool(Component* c, std::string_view field, bool value);
     /// A field's value as content would write it; nullopt when there is no such field.
     static std::optional<nlohmann::json> get(const Component* c, std::string_view field);
-    static bool getBool(const Component* c, std::string_view field, bool fallback = false);
     static std::optional<Vec3> getVec3(const Component* c, std::string_view field);
-    /// The object a reference field points at (for a component field, that component's object).
-    static GameObject* getObject(const Component* c, std::string_view field);
 };
 
 }  // namespace cubby
