@@ -48,8 +48,9 @@ int runHeadless(const AppOptions& options) {
         output.step(kStep);
     };
     hooks.mic = [&](const std::string& file, std::string& err) {
-        if (!capture.play(file)) {
-            err = "cannot read the sound file " + file;
+        std::string why;
+        if (!capture.play(file, &why)) {
+            err = "cannot read the sound file " + file + ": " + why;
             return false;
         }
         return true;

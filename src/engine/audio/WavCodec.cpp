@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
+
+#include "engine/base/Files.h"
 
 namespace cubby::audio {
 namespace {
@@ -189,23 +190,9 @@ std::vector<uint8_t> WavCodec::encode(std::span<const float> interleaved, int ch
 }
 
 bool WavCodec::readFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "the file cannot be opened";
-        return false;
-    }
-    in.seekg(0, std::ios::end);
-    std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    if (size < 0) {
-        error = "the file cannot be read";
-        return false;
-    }
-    bytes.resize(static_cast<size_t>(size));
-    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) {
-        error = "the file cannot be read";
-        return false;
-    }
+    std::string data;
+    if (!readWholeFile(path, data, error)) return false;
+    bytes.assign(data.begin(), data.end());
     return true;
 }
 

@@ -1,8 +1,6 @@
 #include "engine/content/Assets.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 
 namespace cubby {
@@ -30,15 +28,15 @@ bool Assets::readText(const std::string& contentPath, std::string& out, std::str
         error = "the content path \"" + contentPath + "\" may not leave the content folder";
         return false;
     }
-    std::ifstream in(fileOf(contentPath), std::ios::binary);
-    if (!in) {
+    std::string whyNot;
+    if (readWholeFile(fileOf(contentPath), out, whyNot)) return true;
+    std::error_code ec;
+    if (!std::filesystem::exists(fileOf(contentPath), ec)) {
         error = "no content file \"" + contentPath + "\" in " + st().root.string();
-        return false;
+    } else {
+        error = "the content file \"" + contentPath + "\" cannot be read: " + whyNot;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return true;
+    return false;
 }
 
 std::map<std::type_index, Assets::AnyLoader>& Assets::loaders() {

@@ -7,6 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/content/Assets.h"
+#include "engine/content/JsonContent.h"
 #include "engine/content/LoadContext.h"
 #include "engine/content/Registry.h"
 #include "engine/scene/Component.h"
@@ -93,6 +94,8 @@ GameObject* Builder::buildObject(const json& j, Transform* parent, int depth, bo
         if (it == templateCache().end()) {
             std::string text, err;
             if (!Assets::readText("templates/" + tname + ".json", text, err)) fail("no template \"" + tname + "\": " + err);
+            if (std::string deep = jsonNestingFault(text); !deep.empty())
+                fail("the template file templates/" + tname + ".json is refused: " + deep);
             json tj = json::parse(text, nullptr, false);
             if (tj.is_discarded()) fail("the template file templates/" + tname + ".json is not valid JSON");
             it = templateCache().emplace(tname, std::move(tj)).first;
@@ -303,6 +306,10 @@ json cloneJson(GameObject* g) {
 bool ContentLoader::readSceneFile(const std::string& contentPath, json& out, std::string& error) {
     std::string text;
     if (!Assets::readText(contentPath, text, error)) return false;
+    if (std::string deep = jsonNestingFault(text); !deep.empty()) {
+        error = contentPath + ": " + deep;
+        return false;
+    }
     out = json::parse(text, nullptr, false);
     if (out.is_discarded()) {
         // Parse again with exceptions to get the position of the fault.

@@ -4,14 +4,50 @@
 
 namespace cubby {
 
+std::string jsonNestingFault(const std::string& text) {
+    int depth = 0;
+    int line = 1;
+    bool inString = false;
+    bool escaped = false;
+    for (char c : text) {
+        if (c == '\n') ++line;
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxJsonDepth) {
+                return "lists and objects are nested more than " + std::to_string(kMaxJsonDepth) +
+                       " deep (line " + std::to_string(line) + ")";
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;  // unbalanced brackets are the parser's to report
+        }
+    }
+    return "";
+}
+
 bool readJsonContent(const std::string& contentPath, const char* kind, nlohmann::json& out,
                      std::string& error) {
     std::string text;
     if (!Assets::readText(contentPath, text, error)) return false;
+    if (std::string deep = jsonNestingFault(text); !deep.empty()) {
+        error = std::string("the ") + kind + " \"" + contentPath + "\" is refused: " + deep;
+        return false;
+    }
     try {
         out = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
-        error = std::string("the ") + kind + " \"" + contentPath + "\" is not valid JSON: " + e.what();
+        error =
+            std::string("the ") + kind + " \"" + contentPath + "\" is not valid JSON: " + e.what();
         return false;
     }
     return true;

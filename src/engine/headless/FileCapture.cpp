@@ -4,13 +4,23 @@
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 
 namespace cubby::headless {
 
-bool FileCapture::play(const std::string& wavPath) {
+bool FileCapture::play(const std::string& wavPath, std::string* whyNot) {
+    std::string why;
+    if (!isRegularFile(wavPath, why)) {
+        Log::line("Microphone file \"" + wavPath + "\" cannot be heard: " + why +
+                  ". Give a WAV file; the microphone hears silence.");
+        if (whyNot) *whyNot = why;
+        playSamples({}, rate_);
+        return false;
+    }
     auto clip = audio::AudioClip::loadWav(wavPath);
     if (!clip) {
+        if (whyNot) *whyNot = "it is not a WAV file this game can read (see the log)";
         playSamples({}, rate_);
         return false;
     }

@@ -19,9 +19,10 @@ class FileCapture : public audio::CaptureDriver {
   public:
     static constexpr const char* kDeviceName = "Headless microphone";
 
-    /// The microphone hears `wavPath` from now on, then silence. A file that cannot be read
-    /// gives a log line and silence. Returns whether the file was read.
-    bool play(const std::string& wavPath);
+    /// The microphone hears `wavPath` from now on, then silence. Only a regular file is read (a
+    /// folder, an empty name or a pipe is refused, never waited on). A file that cannot be read
+    /// gives a log line and silence; `whyNot` then says why. Returns whether the file was read.
+    bool play(const std::string& wavPath, std::string* whyNot = nullptr);
     /// Plays samples given directly (mono, at `rate`).
     void playSamples(std::vector<float> mono, int rate);
     /// Moves the clock on by `seconds` and delivers the samples that time covers.

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/content/Assets.h"
 #include "engine/content/ContentLoader.h"
+#include "engine/content/JsonContent.h"
 #include "engine/core/Time.h"
 #include "engine/scene/World.h"
 
@@ -18,6 +19,10 @@ SceneManager& SceneManager::get() {
 bool SceneManager::loadBuildList(std::string& error) {
     std::string text;
     if (!Assets::readText("build.json", text, error)) return false;
+    if (std::string deep = jsonNestingFault(text); !deep.empty()) {
+        error = "build.json: " + deep;
+        return false;
+    }
     auto j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object() || !j.contains("scenes") || !j["scenes"].is_array()) {
         error = "build.json must be { \"scenes\": [\"Splash\", \"MainScene\", ...] }";
