@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "RenderKit.h"
+#include "engine/base/Log.h"
 #include "engine/content/Assets.h"
 #include "engine/core/Application.h"
 #include "engine/render/DrawList.h"
@@ -110,6 +111,33 @@ TEST_F(DummyWindow, PicturesAreRasterisedOncePerSizeStepAndShareOnePage) {
     EXPECT_FLOAT_EQ(huge.u1, 1);
     // Flat colour draws from the same page's white block.
     EXPECT_EQ(tex.white(a.texture).texture, a.texture);
+}
+
+// The backend checks pictures itself before SDL_image sees them, even when a sprite was not sized
+// by the loader (made in code, or the file changed since).
+TEST_F(DummyWindow, PicturesWithNumbersOutOfRangeOrAHugeSizeDrawTheChecker) {
+    auto& tex = window.backend().textures();
+    Sprite missing;
+    missing.placeholder = true;
+    sdl::AtlasRegion checker = tex.get(missing, {100, 100});
+    for (const char* path :
+         {"art/render/gradient-out-of-range.svg", "art/render/radius-out-of-range.svg",
+          "art/render/transform-out-of-range.svg", "art/render/claims-huge.png"}) {
+        SCOPED_TRACE(path);
+        Sprite s;
+        s.path = path;
+        s.width = 100;
+        s.height = 100;
+        Log::takeNew();
+        sdl::AtlasRegion r = tex.get(s, {100, 100});
+        EXPECT_EQ(r.texture, checker.texture);
+        EXPECT_FLOAT_EQ(r.u0, checker.u0);
+        EXPECT_FLOAT_EQ(r.v0, checker.v0);
+        auto said = Log::takeNew();
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_NE(said[0].find(path), std::string::npos) << said[0];
+    }
+    EXPECT_EQ(tex.rasterCount(), 0u);
 }
 
 TEST_F(DummyWindow, AScreenshotIntoAMissingFolderFailsWithAReason) {

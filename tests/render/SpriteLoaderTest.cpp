@@ -2,6 +2,9 @@
 // the window does; a picture that can't be used still loads, as a placeholder, with a log line.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "RenderKit.h"
 #include "engine/base/Log.h"
 #include "engine/content/Assets.h"
@@ -66,6 +69,72 @@ TEST(PngSize, ReadsTheHeaderAndRefusesOtherFiles) {
     EXPECT_FALSE(SpriteLoader::pngSize(png.substr(0, 20), w, h, err));
 }
 
+TEST(PngSize, RefusesHeadersClaimingMoreThan4096ASideOr16Megapixels) {
+    auto header = [](uint32_t w, uint32_t h) {
+        std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+        for (uint32_t v : {w, h})
+            for (int shift = 24; shift >= 0; shift -= 8) png += static_cast<char>(v >> shift);
+        return png;
+    };
+    struct Case {
+        uint32_t w, h;
+        bool ok;
+    };
+    const Case cases[] = {{4096, 4096, true},    {1, 4096, true},       {4097, 1, false},
+                          {1, 4097, false},      {65536, 65536, false}, {16000, 16000, false},
+                          {0xffffffff, 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
+        float w = 0, h = 0;
+        std::string err;
+        EXPECT_EQ(SpriteLoader::pngSize(header(c.w, c.h), w, h, err), c.ok) << err;
+        if (!c.ok) {
+            EXPECT_NE(err.find("at most 4096"), std::string::npos) << err;
+        }
+    }
+}
+
+TEST(SvgNumbers, NumbersThatWouldOverflowTheRasteriserAreRefused) {
+    struct Case {
+        const char* svg;
+        bool ok;
+    };
+    const Case cases[] = {
+        {R"x(<linearGradient x1="3.4e39%" x2="100%">)x", false},
+        {R"x(<g transform="scale(1e39)">)x", false},
+        {R"x(<radialGradient r="1e39">)x", false},
+        {R"x(<path d="M0 0L-2000000 5"/>)x", false},
+        {R"x(<rect width="1e999"/>)x", false},
+        {R"x(<path d="M1e39 0"/>)x", false},
+        {R"x(<style>.a{stroke-width:1e40px}</style>)x", false},
+        {R"x(<rect width="1000000" x="-1e6" opacity="0.200000000000003"/>)x", true},
+        // Colours, names and comments are not numbers.
+        {R"x(<rect fill="#1e9999" id="g1e99"/><!-- 1e999 --><use href="#a9e99"/>)x", true},
+        {R"x(<?xml version="1.0"?><svg xmlns="http://www.w3.org/2000/svg">)x", true},
+    };
+    for (const Case& c : cases) {
+        std::string err;
+        EXPECT_EQ(SpriteLoader::svgNumbersInRange(c.svg, err), c.ok) << c.svg << ": " << err;
+        if (!c.ok) {
+            EXPECT_NE(err.find("out of range"), std::string::npos) << err;
+        }
+    }
+}
+
+TEST(SvgNumbers, EveryPictureOfTheGamePassesTheChecks) {
+    size_t checked = 0;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(
+             std::filesystem::path(CUBBY_TEST_DATA) / ".." / "content" / "art")) {
+        if (e.path().extension() != ".svg") continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string err;
+        EXPECT_TRUE(SpriteLoader::svgNumbersInRange(text, err)) << e.path() << ": " << err;
+        ++checked;
+    }
+    EXPECT_GT(checked, 10u);
+}
+
 TEST(SpriteLoading, GivesFilePicturesTheirOwnSize) {
     resetRender();
     auto svg = Assets::load<Sprite>("art/render/wide.svg");
@@ -83,8 +152,13 @@ TEST(SpriteLoading, GivesFilePicturesTheirOwnSize) {
 }
 
 TEST(SpriteLoading, MissingOrBrokenPicturesBecomePlaceholdersWithALogLine) {
-    const char* cases[] = {"art/render/nothere.svg", "art/render/broken.svg",
-                           "art/render/wide.gif"};
+    const char* cases[] = {"art/render/nothere.svg",
+                           "art/render/broken.svg",
+                           "art/render/wide.gif",
+                           "art/render/gradient-out-of-range.svg",
+                           "art/render/radius-out-of-range.svg",
+                           "art/render/transform-out-of-range.svg",
+                           "art/render/claims-huge.png"};
     for (const char* path : cases) {
         resetRender();
         auto s = Assets::load<Sprite>(path);

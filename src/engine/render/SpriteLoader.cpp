@@ -1,6 +1,8 @@
 #include "engine/render/SpriteLoader.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -77,6 +79,71 @@ bool viewBox(const std::string& tag, float& w, float& h) {
 
 }  // namespace
 
+bool SpriteLoader::svgNumbersInRange(const std::string& text, std::string& error) {
+    auto alpha = [&](size_t i) {
+        return i < text.size() && std::isalpha(static_cast<unsigned char>(text[i]));
+    };
+    auto alnum = [&](size_t i) {
+        return i < text.size() && std::isalnum(static_cast<unsigned char>(text[i]));
+    };
+    size_t i = 0;
+    while (i < text.size()) {
+        char c = text[i];
+        if (text.compare(i, 4, "<!--") == 0) {
+            size_t end = text.find("-->", i + 4);
+            if (end == std::string::npos) return true;
+            i = end + 3;
+        } else if (c == '#') {
+            // A colour ("#1e9999") or a reference to an id ("url(#g1e99)").
+            for (++i; alnum(i) || (i < text.size() && (text[i] == '_' || text[i] == '-')); ++i) {
+            }
+        } else if (alpha(i) || c == '_') {
+            // A name: an element, an attribute, a unit, a path command, a CSS property. Digits
+            // after it are numbers ("x1", "M0"), except in the texts that only name things.
+            size_t start = i;
+            while (alpha(i) || (i < text.size() && (text[i] == '_' || text[i] == ':')) ||
+                   (i < text.size() && text[i] == '-' && alpha(i + 1))) {
+                ++i;
+            }
+            std::string name = text.substr(start, i - start);
+            if (name == "id" || name == "class" || name == "href" || name == "xlink:href") {
+                size_t j = i;
+                while (j < text.size() && std::isspace(static_cast<unsigned char>(text[j]))) ++j;
+                if (j < text.size() && text[j] == '=') {
+                    ++j;
+                    while (j < text.size() && std::isspace(static_cast<unsigned char>(text[j])))
+                        ++j;
+                    if (j < text.size() && (text[j] == '"' || text[j] == '\'')) {
+                        size_t close = text.find(text[j], j + 1);
+                        i = close == std::string::npos ? text.size() : close + 1;
+                    }
+                }
+            }
+        } else if (std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '+' ||
+                   c == '-') {
+            const char* start = text.c_str() + i;
+            char* end = nullptr;
+            double v = std::strtod(start, &end);
+            if (end == start) {
+                ++i;
+                continue;
+            }
+            if (!std::isfinite(v) || std::fabs(v) > kMaxSvgNumber) {
+                auto line = 1 + std::count(text.begin(), text.begin() + static_cast<long>(i), '\n');
+                error = "the number " + std::string(start, static_cast<size_t>(end - start)) +
+                        " on line " + std::to_string(line) +
+                        " is out of range (numbers in a picture must lie within -1000000 .. "
+                        "1000000)";
+                return false;
+            }
+            i += static_cast<size_t>(end - start);
+        } else {
+            ++i;
+        }
+    }
+    return true;
+}
+
 bool SpriteLoader::svgSize(const std::string& text, float& width, float& height,
                            std::string& error) {
     // The root element is the first "<svg" start tag (after the XML prolog and any comments).
@@ -141,8 +208,14 @@ bool SpriteLoader::pngSize(const std::string& b, float& width, float& height, st
                static_cast<uint32_t>(static_cast<unsigned char>(b[i + 3]));
     };
     uint32_t w = be32(16), h = be32(20);
-    if (w == 0 || h == 0 || w > (1u << 16) || h > (1u << 16)) {
+    if (w == 0 || h == 0) {
         error = "its PNG header gives a size of " + std::to_string(w) + " x " + std::to_string(h);
+        return false;
+    }
+    if (w > kMaxSide || h > kMaxSide || uint64_t{w} * h > kMaxPixels) {
+        error = "its PNG header claims " + std::to_string(w) + " x " + std::to_string(h) +
+                " pixels; pictures may be at most " + std::to_string(kMaxSide) +
+                " a side and 16 megapixels";
         return false;
     }
     width = static_cast<float>(w);
@@ -171,7 +244,7 @@ std::shared_ptr<Sprite> SpriteLoader::load(const std::string& contentPath) {
     if (!svg && !png) {
         error = "only .svg and .png pictures are supported";
     } else if (Assets::readText(contentPath, bytes, error)) {
-        ok = svg ? svgSize(bytes, s->width, s->height, error)
+        ok = svg ? svgNumbersInRange(bytes, error) && svgSize(bytes, s->width, s->height, error)
                  : pngSize(bytes, s->width, s->height, error);
     }
     if (ok) return s;

@@ -5,6 +5,7 @@
 // scene still loads and shows where the picture belongs.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -14,10 +15,23 @@ namespace cubby {
 
 class SpriteLoader {
   public:
+    /// The largest picture the game decodes: 4096 pixels a side and 16 megapixels (64 MB of
+    /// pixels). The game's art is far smaller; a header claiming more is damage or an attack.
+    static constexpr uint32_t kMaxSide = 4096;
+    static constexpr uint64_t kMaxPixels = 16u * 1024u * 1024u;
+    /// The largest number an SVG may hold anywhere (coordinates, lengths, percentages,
+    /// transforms). Far larger values overflow float inside the rasteriser, which then reads
+    /// outside its gradient tables.
+    static constexpr double kMaxSvgNumber = 1e6;
+
+    /// False (and why, naming the number) when a number in the SVG text is beyond
+    /// kMaxSvgNumber. Comments are skipped; names and colours ("#1e9999") are not numbers.
+    static bool svgNumbersInRange(const std::string& svgText, std::string& error);
     /// The pixel size of an SVG document's root element; false (and why) when there is none.
     static bool svgSize(const std::string& svgText, float& width, float& height,
                         std::string& error);
-    /// The pixel size in a PNG file's header; false (and why) when it is not a PNG.
+    /// The pixel size in a PNG file's header; false (and why) when it is not a PNG or is larger
+    /// than kMaxSide or kMaxPixels.
     static bool pngSize(const std::string& bytes, float& width, float& height, std::string& error);
     /// Loads the picture at a content path (never null: a placeholder when it can't).
     static std::shared_ptr<Sprite> load(const std::string& contentPath);

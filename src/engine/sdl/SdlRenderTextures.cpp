@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/content/Assets.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteLoader.h"
 
 namespace cubby::sdl {
 
@@ -101,7 +102,8 @@ SDL_Surface* SdlRenderTextures::rasterise(const std::string& path, int w, int h)
     auto it = svgText_.find(path);
     if (it == svgText_.end()) {
         std::string text, err;
-        if (!Assets::readText(path, text, err)) {
+        // The same checks as the sprite loader's, in case the file changed since it was sized.
+        if (!Assets::readText(path, text, err) || !SpriteLoader::svgNumbersInRange(text, err)) {
             Log::line("The picture \"" + path + "\" cannot be drawn (" + err +
                       "); a checker is drawn instead.");
             broken_[path] = true;
@@ -125,10 +127,18 @@ SDL_Surface* SdlRenderTextures::rasterise(const std::string& path, int w, int h)
 }
 
 SDL_Surface* SdlRenderTextures::decode(const std::string& path) {
-    std::string file = Assets::fileOf(path).string();
-    SDL_Surface* s = IMG_Load(file.c_str());
+    // The header is read first, so that a file claiming a huge size is never decoded.
+    std::string bytes, err;
+    float w = 0, h = 0;
+    SDL_Surface* s = nullptr;
+    if (Assets::readText(path, bytes, err) && SpriteLoader::pngSize(bytes, w, h, err)) {
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        s = IMG_LoadPNG_RW(rw);
+        SDL_RWclose(rw);
+        if (!s) err = IMG_GetError();
+    }
     if (!s) {
-        Log::line("The picture \"" + path + "\" cannot be decoded (" + IMG_GetError() +
+        Log::line("The picture \"" + path + "\" cannot be decoded (" + err +
                   "); a checker is drawn instead.");
         broken_[path] = true;
     }
