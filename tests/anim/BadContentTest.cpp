@@ -1,5 +1,7 @@
 // Broken clip and controller files: each is refused with a message that names the file and the
 // part to fix, and the object that uses it loads and simply does not animate.
+#include <nlohmann/json.hpp>
+
 #include "AnimTestSupport.h"
 
 namespace cubby::test {

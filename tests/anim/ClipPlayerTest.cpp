@@ -1,5 +1,7 @@
 // The clip player: keyed tracks on children at the right times, wrap modes, speed, the rule that
 // a playing state is not restarted, field tracks, and event markers once per pass.
+#include <nlohmann/json.hpp>
+
 #include "AnimTestSupport.h"
 #include "engine/render/SpriteRenderer.h"
 

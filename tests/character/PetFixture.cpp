@@ -1,6 +1,7 @@
 #include "PetFixture.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "../engine/Probe.h"
 #include "catalogue/SoundSwitch.h"

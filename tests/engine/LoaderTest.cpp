@@ -2,6 +2,8 @@
 // a message naming the file, the object and the field, leaving the running scene untouched.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "Probe.h"
 
 namespace cubby::test {

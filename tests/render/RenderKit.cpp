@@ -1,5 +1,7 @@
 #include "RenderKit.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/base/Log.h"
 #include "engine/content/Assets.h"
 #include "engine/content/ContentLoader.h"

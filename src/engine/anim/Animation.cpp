@@ -1,6 +1,7 @@
 #include "engine/anim/Animation.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
 #include "engine/content/Assets.h"
@@ -53,9 +54,9 @@ std::string FieldTraits<AnimationClipEntry>::print(const AnimationClipEntry& v) 
     return v.name + "=" + (p.empty() ? "<none>" : p);
 }
 
-nlohmann::json FieldTraits<AnimationClipEntry>::write(const AnimationClipEntry& v) {
+void FieldTraits<AnimationClipEntry>::write(const AnimationClipEntry& v, nlohmann::json& out) {
     std::string p = Assets::pathOf(v.clip.get());
-    return {{"name", v.name}, {"clip", p.empty() ? nlohmann::json() : nlohmann::json(p)}};
+    out = {{"name", v.name}, {"clip", p.empty() ? nlohmann::json() : nlohmann::json(p)}};
 }
 
 // ---------------------------------------------------------------------------------------------

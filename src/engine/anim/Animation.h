@@ -132,7 +132,7 @@ template <>
 struct FieldTraits<AnimationClipEntry> {
     static void read(const nlohmann::json& j, AnimationClipEntry& v, LoadContext& ctx);
     static std::string print(const AnimationClipEntry& v);
-    static nlohmann::json write(const AnimationClipEntry& v);
+    static void write(const AnimationClipEntry& v, nlohmann::json& out);
 };
 
 }  // namespace cubby

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <stdexcept>
 
 #include "engine/base/Log.h"
 #include "engine/content/Assets.h"
-#include "engine/content/JsonContent.h"
 #include "engine/content/FieldTraits.h"
+#include "engine/content/JsonContent.h"
 #include "engine/content/LoadContext.h"
 #include "engine/content/Registry.h"
 #include "engine/scene/Component.h"
@@ -119,7 +120,7 @@ void classifyFieldTrack(AnimationTrack& tr) {
     size_t width = 0;
     float tmp[4];
     for (auto& k : tr.keys) {
-        const json& v = k.value;
+        const json& v = *k.value;
         if (!v.is_number()) allNumbers = false;
         size_t w = 0;
         if (hexColour(v, tmp)) {
@@ -134,13 +135,13 @@ void classifyFieldTrack(AnimationTrack& tr) {
     if (allNumbers) {
         tr.numeric = tr.plainNumber = true;
         tr.width = 1;
-        for (auto& k : tr.keys) k.v[0] = k.value.get<float>();
+        for (auto& k : tr.keys) k.v[0] = k.value->get<float>();
     } else if (allLists) {
         tr.numeric = true;
         tr.width = static_cast<int>(width);
         for (auto& k : tr.keys) {
-            if (!hexColour(k.value, k.v))
-                for (size_t i = 0; i < width; ++i) k.v[i] = k.value[i].get<float>();
+            if (!hexColour(*k.value, k.v))
+                for (size_t i = 0; i < width; ++i) k.v[i] = (*k.value)[i].get<float>();
         }
     }
 }
@@ -164,7 +165,7 @@ void checkFieldTrack(AnimationTrack& tr, const std::string& where) {
     TrialContext ctx;
     for (size_t i = 0; i < tr.keys.size(); ++i) {
         try {
-            f->read(scratch.get(), tr.keys[i].value, ctx);
+            f->read(scratch.get(), *tr.keys[i].value, ctx);
         } catch (const ClipError& e) {
             refuse(where + ", key " + std::to_string(i + 1), e.what());
         }
@@ -247,7 +248,7 @@ AnimationTrack readTrack(const json& j, float frameRate, const std::string& wher
         if (!kj.contains("v")) refuse(kw, "needs a value \"v\"");
         Keyframe& k = tr.keys.emplace_back();
         k.t = readTime(kj, frameRate, kw);
-        k.value = kj["v"];
+        k.value = std::make_shared<const json>(kj["v"]);
         k.constant = constant;
         if (kj.contains("interp")) {
             if (kj["interp"] == "constant")
@@ -261,13 +262,13 @@ AnimationTrack readTrack(const json& j, float frameRate, const std::string& wher
             case TrackTarget::Position:
             case TrackTarget::Rotation:
             case TrackTarget::Scale:
-                readTransformKey(tr, k, k.value, axis, kw);
+                readTransformKey(tr, k, *k.value, axis, kw);
                 break;
             case TrackTarget::Active:
-                if (!k.value.is_boolean())
+                if (!k.value->is_boolean())
                     refuse(kw, "an active track's values are true or false, got " +
-                                   describeJson(k.value));
-                k.v[0] = k.value.get<bool>() ? 1.0f : 0.0f;
+                                   describeJson(*k.value));
+                k.v[0] = k.value->get<bool>() ? 1.0f : 0.0f;
                 break;
             case TrackTarget::Field:
                 break;

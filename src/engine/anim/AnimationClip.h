@@ -28,7 +28,7 @@
 #pragma once
 
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,7 +52,8 @@ enum class TrackTarget { Position, Rotation, Scale, Active, Field };
 struct Keyframe {
     float t = 0;                // seconds from the start of the clip
     float v[4] = {0, 0, 0, 0};  // the numbers of a numeric track
-    nlohmann::json value;       // the value as written (non-numeric tracks, messages)
+    /// The value as written (non-numeric tracks, messages); shared by copies of the clip.
+    std::shared_ptr<const nlohmann::json> value;
     bool constant = false;      // hold this value until the next key instead of blending
 };
 

@@ -1,13 +1,14 @@
 #include "engine/anim/AnimatorController.h"
 
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <stdexcept>
 
 #include "engine/base/Log.h"
 #include "engine/content/Assets.h"
-#include "engine/content/JsonContent.h"
 #include "engine/content/FieldTraits.h"
+#include "engine/content/JsonContent.h"
 
 namespace cubby {
 namespace {

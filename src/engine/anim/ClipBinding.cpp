@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/base/Log.h"
@@ -162,7 +163,7 @@ void ClipBinding::writeField(Bound& b, const Keyframe& k0, const Keyframe* k1, f
     const AnimationTrack& tr = *b.track;
     nlohmann::json value;
     if (!tr.numeric) {
-        value = k0.value;
+        if (k0.value) value = *k0.value;
     } else {
         auto at = [&](int a) { return k1 ? k0.v[a] + (k1->v[a] - k0.v[a]) * u : k0.v[a]; };
         if (tr.plainNumber) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <stdexcept>
 
@@ -280,9 +281,9 @@ json cloneJson(GameObject* g) {
     j["tag"] = g->tag;
     j["layer"] = g->layer;
     j["active"] = g->activeSelf();
-    j["position"] = FieldTraits<Vec3>::write(g->transform.localPosition);
-    j["rotation"] = FieldTraits<Vec3>::write(g->transform.localEulerAngles);
-    j["scale"] = FieldTraits<Vec3>::write(g->transform.localScale);
+    FieldTraits<Vec3>::write(g->transform.localPosition, j["position"]);
+    FieldTraits<Vec3>::write(g->transform.localEulerAngles, j["rotation"]);
+    FieldTraits<Vec3>::write(g->transform.localScale, j["scale"]);
     json comps = json::array();
     for (auto& c : g->components()) {
         if (!c->typeInfo() || !c->typeInfo()->create) continue;

@@ -1,5 +1,7 @@
 #include "engine/content/FieldTraits.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 
@@ -24,6 +26,122 @@ Component* findComponentOfType(GameObject* g, const std::type_info&, bool (*isT)
     for (auto& c : g->components())
         if (isT(c.get())) return c.get();
     return nullptr;
+}
+
+namespace fieldjson {
+
+size_t listSize(const nlohmann::json& j, LoadContext& ctx) {
+    if (!j.is_array()) ctx.fail("expected a list [ ... ], got " + describeJson(j));
+    return j.size();
+}
+
+const nlohmann::json& item(const nlohmann::json& list, size_t i) {
+    return list[i];
+}
+
+void makeList(nlohmann::json& out, size_t n) {
+    out = nlohmann::json::array();
+    for (size_t i = 0; i < n; ++i) out.push_back(nullptr);
+}
+
+nlohmann::json& item(nlohmann::json& list, size_t i) {
+    return list[i];
+}
+
+bool readPath(const nlohmann::json& j, std::string& path, const char* what, LoadContext& ctx) {
+    if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) return false;
+    if (!j.is_string()) ctx.fail(std::string("expected ") + what + ", got " + describeJson(j));
+    path = j.get<std::string>();
+    return true;
+}
+
+void writePath(nlohmann::json& out, const std::string& path) {
+    out = path.empty() ? nlohmann::json() : nlohmann::json(path);
+}
+
+void writeInt(nlohmann::json& out, int v) {
+    out = v;
+}
+
+int readEnum(const nlohmann::json& j, const std::vector<std::pair<const char*, int>>* names,
+             LoadContext& ctx) {
+    if (j.is_number_integer()) return j.get<int>();
+    if (names && j.is_string()) {
+        for (auto& [n, val] : *names)
+            if (n == j.get<std::string>()) return val;
+        std::string options;
+        for (auto& [n, val] : *names) options += (options.empty() ? "" : ", ") + std::string(n);
+        ctx.fail("unknown value " + describeJson(j) + "; use one of " + options);
+    }
+    ctx.fail("expected a name or a whole number, got " + describeJson(j));
+    return 0;  // not reached: fail() leaves the load
+}
+
+}  // namespace fieldjson
+
+void FieldTraits<int>::read(const nlohmann::json& j, int& v, LoadContext& ctx) {
+    if (j.is_number_integer())
+        v = j.get<int>();
+    else if (j.is_number_float() && j.get<double>() == static_cast<int>(j.get<double>()))
+        v = static_cast<int>(j.get<double>());
+    else
+        ctx.fail("expected a whole number, got " + describeJson(j));
+}
+void FieldTraits<int>::write(int v, nlohmann::json& out) {
+    out = v;
+}
+
+void FieldTraits<float>::read(const nlohmann::json& j, float& v, LoadContext& ctx) {
+    if (j.is_number())
+        v = j.get<float>();
+    else
+        ctx.fail("expected a number, got " + describeJson(j));
+}
+void FieldTraits<float>::write(float v, nlohmann::json& out) {
+    out = v;
+}
+
+void FieldTraits<double>::read(const nlohmann::json& j, double& v, LoadContext& ctx) {
+    if (j.is_number())
+        v = j.get<double>();
+    else
+        ctx.fail("expected a number, got " + describeJson(j));
+}
+void FieldTraits<double>::write(double v, nlohmann::json& out) {
+    out = v;
+}
+
+void FieldTraits<bool>::read(const nlohmann::json& j, bool& v, LoadContext& ctx) {
+    if (j.is_boolean())
+        v = j.get<bool>();
+    else
+        ctx.fail("expected true or false, got " + describeJson(j));
+}
+void FieldTraits<bool>::write(bool v, nlohmann::json& out) {
+    out = v;
+}
+
+void FieldTraits<std::string>::read(const nlohmann::json& j, std::string& v, LoadContext& ctx) {
+    if (j.is_string())
+        v = j.get<std::string>();
+    else
+        ctx.fail("expected a text in double quotes, got " + describeJson(j));
+}
+void FieldTraits<std::string>::write(const std::string& v, nlohmann::json& out) {
+    out = v;
+}
+
+void FieldTraits<Vec2>::write(Vec2 v, nlohmann::json& out) {
+    out = {v.x, v.y};
+}
+void FieldTraits<Vec3>::write(Vec3 v, nlohmann::json& out) {
+    out = {v.x, v.y, v.z};
+}
+void FieldTraits<Color>::write(Color v, nlohmann::json& out) {
+    out = {v.r, v.g, v.b, v.a};
+}
+void FieldTraits<Rect>::write(Rect v, nlohmann::json& out) {
+    out = {v.x, v.y, v.w, v.h};
 }
 
 namespace {
@@ -111,9 +229,11 @@ void FieldTraits<Ref<GameObject>>::read(const nlohmann::json& j, Ref<GameObject>
     ctx.deferObject(j.get<std::string>(), [&v](GameObject* g) { v = g ? Ref<GameObject>(g) : Ref<GameObject>(); });
 }
 
-nlohmann::json FieldTraits<Ref<GameObject>>::write(const Ref<GameObject>& v) {
-    if (!v) return nullptr;
-    return "#" + std::to_string(v->id());
+void FieldTraits<Ref<GameObject>>::write(const Ref<GameObject>& v, nlohmann::json& out) {
+    if (!v)
+        out = nullptr;
+    else
+        out = "#" + std::to_string(v->id());
 }
 
 }  // namespace cubby

@@ -1,11 +1,16 @@
 // How each kind of field is read from content, printed by the script runner and written back
 // (for cloning live objects). Printing follows the runner's rules: numbers as %g, booleans as
 // true/false, vectors as (x, y, z), references as the target's full path or <none>.
+//
+// Only the JSON declarations are seen here: every component file includes this header through
+// the registry, and the full JSON library is for the files that parse. The work on JSON values
+// lives in FieldTraits.cpp; the templates below reach it through the small helpers declared
+// first.
 #pragma once
 
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -29,72 +34,75 @@ std::string quoteIfNeeded(const std::string& s);
 /// Finds the component of `type` on `g` (by dynamic type check), for typed references.
 Component* findComponentOfType(GameObject* g, const std::type_info& type, bool (*isT)(Component*));
 
+namespace fieldjson {
+/// The length of a list; fails unless `j` is one.
+size_t listSize(const nlohmann::json& j, LoadContext& ctx);
+const nlohmann::json& item(const nlohmann::json& list, size_t i);
+/// Makes `out` a list of `n` nulls, to be filled through item().
+void makeList(nlohmann::json& out, size_t n);
+nlohmann::json& item(nlohmann::json& list, size_t i);
+/// A path written as text. False for null or "" (no target); fails with "expected `what`"
+/// for anything else that is not text.
+bool readPath(const nlohmann::json& j, std::string& path, const char* what, LoadContext& ctx);
+/// Writes `path`, or null when it is empty.
+void writePath(nlohmann::json& out, const std::string& path);
+void writeInt(nlohmann::json& out, int v);
+/// An enum written as a whole number or, when `names` is given, by one of its names.
+int readEnum(const nlohmann::json& j, const std::vector<std::pair<const char*, int>>* names,
+             LoadContext& ctx);
+}  // namespace fieldjson
+
 template <class T, class Enable = void>
 struct FieldTraits;
 
+// Each kind has read(json, value, ctx), print(value) and write(value, json out).
 template <>
 struct FieldTraits<int> {
-    static void read(const nlohmann::json& j, int& v, LoadContext& ctx) {
-        if (j.is_number_integer()) v = j.get<int>();
-        else if (j.is_number_float() && j.get<double>() == static_cast<int>(j.get<double>())) v = static_cast<int>(j.get<double>());
-        else ctx.fail("expected a whole number, got " + describeJson(j));
-    }
+    static void read(const nlohmann::json& j, int& v, LoadContext& ctx);
     static std::string print(int v) { return formatNumber(v); }
-    static nlohmann::json write(int v) { return v; }
+    static void write(int v, nlohmann::json& out);
 };
 
 template <>
 struct FieldTraits<float> {
-    static void read(const nlohmann::json& j, float& v, LoadContext& ctx) {
-        if (j.is_number()) v = j.get<float>();
-        else ctx.fail("expected a number, got " + describeJson(j));
-    }
+    static void read(const nlohmann::json& j, float& v, LoadContext& ctx);
     static std::string print(float v) { return formatNumber(v); }
-    static nlohmann::json write(float v) { return v; }
+    static void write(float v, nlohmann::json& out);
 };
 
 template <>
 struct FieldTraits<double> {
-    static void read(const nlohmann::json& j, double& v, LoadContext& ctx) {
-        if (j.is_number()) v = j.get<double>();
-        else ctx.fail("expected a number, got " + describeJson(j));
-    }
+    static void read(const nlohmann::json& j, double& v, LoadContext& ctx);
     static std::string print(double v) { return formatNumber(v); }
-    static nlohmann::json write(double v) { return v; }
+    static void write(double v, nlohmann::json& out);
 };
 
 template <>
 struct FieldTraits<bool> {
-    static void read(const nlohmann::json& j, bool& v, LoadContext& ctx) {
-        if (j.is_boolean()) v = j.get<bool>();
-        else ctx.fail("expected true or false, got " + describeJson(j));
-    }
+    static void read(const nlohmann::json& j, bool& v, LoadContext& ctx);
     static std::string print(bool v) { return v ? "true" : "false"; }
-    static nlohmann::json write(bool v) { return v; }
+    static void write(bool v, nlohmann::json& out);
 };
 
 template <>
 struct FieldTraits<std::string> {
-    static void read(const nlohmann::json& j, std::string& v, LoadContext& ctx) {
-        if (j.is_string()) v = j.get<std::string>();
-        else ctx.fail("expected a text in double quotes, got " + describeJson(j));
-    }
+    static void read(const nlohmann::json& j, std::string& v, LoadContext& ctx);
     static std::string print(const std::string& v) { return v; }
-    static nlohmann::json write(const std::string& v) { return v; }
+    static void write(const std::string& v, nlohmann::json& out);
 };
 
 template <>
 struct FieldTraits<Vec2> {
     static void read(const nlohmann::json& j, Vec2& v, LoadContext& ctx);
     static std::string print(Vec2 v) { return toString(v); }
-    static nlohmann::json write(Vec2 v) { return {v.x, v.y}; }
+    static void write(Vec2 v, nlohmann::json& out);
 };
 
 template <>
 struct FieldTraits<Vec3> {
     static void read(const nlohmann::json& j, Vec3& v, LoadContext& ctx);
     static std::string print(Vec3 v) { return toString(v); }
-    static nlohmann::json write(Vec3 v) { return {v.x, v.y, v.z}; }
+    static void write(Vec3 v, nlohmann::json& out);
 };
 
 template <>
@@ -102,7 +110,7 @@ struct FieldTraits<Color> {
     /// [r, g, b] or [r, g, b, a] in 0..1, or "#rrggbb" / "#rrggbbaa".
     static void read(const nlohmann::json& j, Color& v, LoadContext& ctx);
     static std::string print(Color v) { return toString(v); }
-    static nlohmann::json write(Color v) { return {v.r, v.g, v.b, v.a}; }
+    static void write(Color v, nlohmann::json& out);
 };
 
 template <>
@@ -112,7 +120,7 @@ struct FieldTraits<Rect> {
         return "(" + formatNumber(v.x) + ", " + formatNumber(v.y) + ", " + formatNumber(v.w) +
                ", " + formatNumber(v.h) + ")";
     }
-    static nlohmann::json write(Rect v) { return {v.x, v.y, v.w, v.h}; }
+    static void write(Rect v, nlohmann::json& out);
 };
 
 /// Enums: a type opts in by declaring `cubbyEnumNames(E)` returning a list of {name, value}.
@@ -122,23 +130,13 @@ concept NamedEnum = std::is_enum_v<E> && requires(E e) { cubbyEnumNames(e); };
 template <class E>
 struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
     static void read(const nlohmann::json& j, E& v, LoadContext& ctx) {
-        if (j.is_number_integer()) {
-            v = static_cast<E>(j.get<int>());
-            return;
-        }
         if constexpr (NamedEnum<E>) {
-            if (j.is_string()) {
-                for (auto& [n, val] : cubbyEnumNames(E{}))
-                    if (n == j.get<std::string>()) {
-                        v = val;
-                        return;
-                    }
-                std::string options;
-                for (auto& [n, val] : cubbyEnumNames(E{})) options += (options.empty() ? "" : ", ") + std::string(n);
-                ctx.fail("unknown value " + describeJson(j) + "; use one of " + options);
-            }
+            std::vector<std::pair<const char*, int>> names;
+            for (auto& [n, val] : cubbyEnumNames(E{})) names.emplace_back(n, static_cast<int>(val));
+            v = static_cast<E>(fieldjson::readEnum(j, &names, ctx));
+        } else {
+            v = static_cast<E>(fieldjson::readEnum(j, nullptr, ctx));
         }
-        ctx.fail("expected a name or a whole number, got " + describeJson(j));
     }
     static std::string print(E v) {
         if constexpr (NamedEnum<E>) {
@@ -147,26 +145,25 @@ struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
         }
         return formatNumber(static_cast<int>(v));
     }
-    static nlohmann::json write(E v) { return static_cast<int>(v); }
+    static void write(E v, nlohmann::json& out) { fieldjson::writeInt(out, static_cast<int>(v)); }
 };
 
 template <class T>
 struct FieldTraits<std::vector<T>> {
     static void read(const nlohmann::json& j, std::vector<T>& v, LoadContext& ctx) {
-        if (!j.is_array()) ctx.fail("expected a list [ ... ], got " + describeJson(j));
+        size_t n = fieldjson::listSize(j, ctx);
         v.clear();
-        v.resize(j.size());
-        for (size_t i = 0; i < j.size(); ++i) FieldTraits<T>::read(j[i], v[i], ctx);
+        v.resize(n);
+        for (size_t i = 0; i < n; ++i) FieldTraits<T>::read(fieldjson::item(j, i), v[i], ctx);
     }
     static std::string print(const std::vector<T>& v) {
         std::string s = "[";
         for (size_t i = 0; i < v.size(); ++i) s += (i ? ", " : "") + FieldTraits<T>::print(v[i]);
         return s + "]";
     }
-    static nlohmann::json write(const std::vector<T>& v) {
-        nlohmann::json a = nlohmann::json::array();
-        for (auto& e : v) a.push_back(FieldTraits<T>::write(e));
-        return a;
+    static void write(const std::vector<T>& v, nlohmann::json& out) {
+        fieldjson::makeList(out, v.size());
+        for (size_t i = 0; i < v.size(); ++i) FieldTraits<T>::write(v[i], fieldjson::item(out, i));
     }
 };
 
@@ -176,7 +173,7 @@ template <>
 struct FieldTraits<Ref<GameObject>> {
     static void read(const nlohmann::json& j, Ref<GameObject>& v, LoadContext& ctx);
     static std::string print(const Ref<GameObject>& v) { return printObjectPath(v.get()); }
-    static nlohmann::json write(const Ref<GameObject>& v);
+    static void write(const Ref<GameObject>& v, nlohmann::json& out);
 };
 
 /// A reference to a component: the path of its object; the first component of the field's type
@@ -184,13 +181,11 @@ struct FieldTraits<Ref<GameObject>> {
 template <class C>
 struct FieldTraits<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
     static void read(const nlohmann::json& j, Ref<C>& v, LoadContext& ctx) {
-        Ref<GameObject> obj;
-        if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) {
+        std::string path;
+        if (!fieldjson::readPath(j, path, "an object path", ctx)) {
             v = nullptr;
             return;
         }
-        if (!j.is_string()) ctx.fail("expected an object path, got " + describeJson(j));
-        std::string path = j.get<std::string>();
         ctx.deferObject(path, [&v, &ctx, path](GameObject* g) {
             if (!g) {
                 v = nullptr;
@@ -202,8 +197,9 @@ struct FieldTraits<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
         });
     }
     static std::string print(const Ref<C>& v) { return printComponentPath(v.get()); }
-    static nlohmann::json write(const Ref<C>& v) {
-        return FieldTraits<Ref<GameObject>>::write(v ? Ref<GameObject>(v->gameObject()) : Ref<GameObject>());
+    static void write(const Ref<C>& v, nlohmann::json& out) {
+        FieldTraits<Ref<GameObject>>::write(
+            v ? Ref<GameObject>(v->gameObject()) : Ref<GameObject>(), out);
     }
 };
 
@@ -211,22 +207,21 @@ struct FieldTraits<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
 template <class A>
 struct FieldTraits<std::shared_ptr<A>> {
     static void read(const nlohmann::json& j, std::shared_ptr<A>& v, LoadContext& ctx) {
-        if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) {
+        std::string path;
+        if (!fieldjson::readPath(j, path, "a content path", ctx)) {
             v = nullptr;
             return;
         }
-        if (!j.is_string()) ctx.fail("expected a content path, got " + describeJson(j));
         std::string err;
-        v = Assets::load<A>(j.get<std::string>(), &err);
+        v = Assets::load<A>(path, &err);
         if (!v) ctx.warn(err);
     }
     static std::string print(const std::shared_ptr<A>& v) {
         std::string p = Assets::pathOf(v.get());
         return p.empty() ? "<none>" : p;
     }
-    static nlohmann::json write(const std::shared_ptr<A>& v) {
-        std::string p = Assets::pathOf(v.get());
-        return p.empty() ? nlohmann::json() : nlohmann::json(p);
+    static void write(const std::shared_ptr<A>& v, nlohmann::json& out) {
+        fieldjson::writePath(out, Assets::pathOf(v.get()));
     }
 };
 

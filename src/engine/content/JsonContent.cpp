@@ -1,5 +1,7 @@
 #include "engine/content/JsonContent.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/content/Assets.h"
 
 namespace cubby {

@@ -1,12 +1,19 @@
 #include "engine/content/Registry.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/base/Log.h"
 #include "engine/scene/Component.h"
 
 namespace cubby {
+
+nlohmann::json FieldInfo::write(const Component* c) const {
+    nlohmann::json out;
+    writeTo(c, out);
+    return out;
+}
 
 const FieldInfo* TypeInfo::field(std::string_view n) const {
     for (auto& f : fields)

@@ -34,7 +34,9 @@ struct FieldInfo {
     std::string name;
     std::function<void(Component*, const nlohmann::json&, LoadContext&)> read;
     std::function<std::string(const Component*)> print;
-    std::function<nlohmann::json(const Component*)> write;
+    std::function<void(const Component*, nlohmann::json&)> writeTo;
+    /// The field's value in content form (for cloning live objects).
+    nlohmann::json write(const Component* c) const;
 };
 
 struct OpInfo {
@@ -103,8 +105,8 @@ public:
         f.print = [member](const Component* c) {
             return FieldTraits<F>::print(static_cast<const T*>(c)->*member);
         };
-        f.write = [member](const Component* c) {
-            return FieldTraits<F>::write(static_cast<const T*>(c)->*member);
+        f.writeTo = [member](const Component* c, nlohmann::json& out) {
+            FieldTraits<F>::write(static_cast<const T*>(c)->*member, out);
         };
         info_.fields.push_back(std::move(f));
         return *this;

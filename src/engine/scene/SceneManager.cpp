@@ -1,6 +1,7 @@
 #include "engine/scene/SceneManager.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
 #include "engine/content/Assets.h"
@@ -78,7 +79,8 @@ std::shared_ptr<AsyncOperation> SceneManager::loadSceneAsync(const std::string& 
     op->buildIndex = buildIndexOf(name);
     op->startFrame = Time::frameCount();
     std::string err;
-    if (!ContentLoader::readSceneFile("scenes/" + name + ".json", op->parsed, err)) {
+    op->parsed = std::make_shared<nlohmann::json>();
+    if (!ContentLoader::readSceneFile("scenes/" + name + ".json", *op->parsed, err)) {
         Log::line("Could not load the scene \"" + name + "\": " + err);
         op->failed_ = true;
     }
@@ -162,7 +164,7 @@ void SceneManager::endOfFrame() {
         if (op->progress_ >= 0.9f && op->allowSceneActivation) {
             async_.erase(async_.begin() + static_cast<long>(i));
             hasPending_ = false;  // the background scene wins over a plain load asked for meanwhile
-            if (switchTo(op->name, &op->parsed)) op->progress_ = 1;
+            if (switchTo(op->name, op->parsed.get())) op->progress_ = 1;
             op->done_ = true;
             continue;
         }

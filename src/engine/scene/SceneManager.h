@@ -7,7 +7,7 @@
 
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -27,7 +27,7 @@ private:
     friend class SceneManager;
     std::string name;
     int buildIndex = -1;
-    nlohmann::json parsed;
+    std::shared_ptr<nlohmann::json> parsed;
     float progress_ = 0;
     bool done_ = false;
     bool failed_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <vector>
 
@@ -81,7 +82,9 @@ Color readColour(const Running& t) {
 
 void writeColour(const Running& t, Color c) {
     ColourContext ctx;
-    t.colourField->read(t.component.get(), FieldTraits<Color>::write(c), ctx);
+    nlohmann::json j;
+    FieldTraits<Color>::write(c, j);
+    t.colourField->read(t.component.get(), j, ctx);
 }
 
 GameObject* targetObject(const Running& t) {

@@ -1,5 +1,7 @@
 #include "engine/ui/UiEvent.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/base/Log.h"
 #include "engine/content/Registry.h"
 #include "engine/scene/Component.h"
@@ -113,16 +115,16 @@ std::string printPersistentCalls(const std::vector<PersistentCall>& calls) {
     return s + "]";
 }
 
-nlohmann::json writePersistentCalls(const std::vector<PersistentCall>& calls) {
-    nlohmann::json a = nlohmann::json::array();
+void writePersistentCalls(const std::vector<PersistentCall>& calls, nlohmann::json& a) {
+    a = nlohmann::json::array();
     for (const PersistentCall& c : calls) {
         nlohmann::json e = {{"component", c.component}, {"op", c.op}};
-        if (c.findName.empty()) e["target"] = FieldTraits<Ref<GameObject>>::write(c.target);
+        if (c.findName.empty())
+            FieldTraits<Ref<GameObject>>::write(c.target, e["target"]);
         else e["find"] = c.findName;
         if (c.hasArg) e["arg"] = c.arg;
         a.push_back(std::move(e));
     }
-    return a;
 }
 
 }  // namespace cubby::detail

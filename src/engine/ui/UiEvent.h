@@ -40,7 +40,7 @@ void runPersistentCall(const PersistentCall& call, const std::string* dynamicArg
 void readPersistentCalls(const nlohmann::json& j, std::vector<PersistentCall>& calls,
                          bool takesValue, LoadContext& ctx);
 std::string printPersistentCalls(const std::vector<PersistentCall>& calls);
-nlohmann::json writePersistentCalls(const std::vector<PersistentCall>& calls);
+void writePersistentCalls(const std::vector<PersistentCall>& calls, nlohmann::json& out);
 inline std::string argText(bool v) { return v ? "true" : "false"; }
 }  // namespace detail
 
@@ -100,8 +100,8 @@ struct FieldTraits<UiEvent<A...>> {
     static std::string print(const UiEvent<A...>& v) {
         return detail::printPersistentCalls(v.calls);
     }
-    static nlohmann::json write(const UiEvent<A...>& v) {
-        return detail::writePersistentCalls(v.calls);
+    static void write(const UiEvent<A...>& v, nlohmann::json& out) {
+        detail::writePersistentCalls(v.calls, out);
     }
 };
 
