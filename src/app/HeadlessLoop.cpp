@@ -7,6 +7,7 @@
 #include "app/ScriptRunner.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/UrlOpener.h"
 #include "engine/headless/FileCapture.h"
 #include "engine/headless/HeadlessAudioOutput.h"
 #include "engine/sound/AudioSystem.h"
@@ -37,6 +38,9 @@ int runHeadless(const AppOptions& options) {
     AudioSystem::microphone().setDriver(&capture);
     AudioSystem::microphone().setPermission(options.permissions != "refuse");
     if (!options.mic.empty()) capture.play(options.mic);
+    // Outside addresses are written down, never opened.
+    RecordingUrlOpener urls;
+    UrlOpener* urlsBefore = Application::setUrlOpener(&urls);
 
     constexpr float kStep = 1.0f / 60.0f;
     RunnerHooks hooks;
@@ -61,6 +65,7 @@ int runHeadless(const AppOptions& options) {
     session.shutdown();
     AudioSystem::microphone().setDriver(nullptr);
     output.close();
+    Application::setUrlOpener(urlsBefore);
     std::cout.flush();
     return code;
 }

@@ -14,6 +14,7 @@
 #include "engine/sdl/SdlAudioOutput.h"
 #include "engine/sdl/SdlCapture.h"
 #include "engine/sdl/SdlImgui.h"
+#include "engine/sdl/SdlUrlOpener.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sound/AudioSystem.h"
 
@@ -92,6 +93,8 @@ int runWindow(const AppOptions& options) {
                   << ".\n       Run it on a desktop (or under xvfb-run), or use --headless --script FILE.\n";
         return 2;
     }
+    sdl::SdlUrlOpener urls;
+    UrlOpener* urlsBefore = Application::setUrlOpener(&urls);
     WindowSound sound;
     gSound = &sound;
     sound.output.open(AudioSystem::mixer());  // no device: one log line, the game runs silent
@@ -108,6 +111,7 @@ int runWindow(const AppOptions& options) {
     gSound = nullptr;
     imgui.detach();
     window.close();
+    Application::setUrlOpener(urlsBefore);
     std::cout.flush();
     return code;
 }

@@ -7,6 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
+#include "engine/core/UrlOpener.h"
 
 namespace cubby {
 namespace {
@@ -30,15 +31,13 @@ TEST(UrlFilter, MailAddressesCarryOnlyRecipientSubjectBodyCcAndBcc) {
         {"mailto:help@example.org&attach=/x", false},
         {"file:///etc/passwd", false},
     };
-    std::vector<std::string> opened;
-    Application::urlOpener = [&](const std::string& url) {
-        opened.push_back(url);
-        return true;
-    };
+    RecordingUrlOpener recorder;
+    UrlOpener* before = Application::setUrlOpener(&recorder);
+    const std::vector<std::string>& opened = recorder.opened();
     Log::setEcho(false);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.url);
-        opened.clear();
+        recorder.clear();
         Log::takeNew();
         EXPECT_EQ(Application::openURL(c.url), c.opened);
         EXPECT_EQ(opened.size(), c.opened ? 1u : 0u);
@@ -49,7 +48,7 @@ TEST(UrlFilter, MailAddressesCarryOnlyRecipientSubjectBodyCcAndBcc) {
         }
     }
     Log::setEcho(true);
-    Application::urlOpener = nullptr;
+    Application::setUrlOpener(before);
 }
 
 }  // namespace

@@ -149,10 +149,8 @@ TEST_F(DummyWindow, AScreenshotIntoAMissingFolderFailsWithAReason) {
 
 TEST_F(DummyWindow, ClosingTheWindowHandsBackTheScreenHooks) {
     EXPECT_TRUE(Screen::onOrientation);
-    EXPECT_TRUE(Application::urlOpener);
     window.close();
     EXPECT_FALSE(Screen::onOrientation);
-    EXPECT_FALSE(Application::urlOpener);
 }
 
 }  // namespace

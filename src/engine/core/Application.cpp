@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "engine/base/Log.h"
+#include "engine/core/UrlOpener.h"
 
 namespace cubby {
 namespace {
@@ -72,8 +73,14 @@ bool Application::openURL(const std::string& url) {
             return false;
         }
     Log::line("Opening " + url);
-    if (urlOpener) return urlOpener(url);
+    if (urlOpener_) return urlOpener_->open(url);
     return true;
+}
+
+UrlOpener* Application::setUrlOpener(UrlOpener* opener) {
+    UrlOpener* before = urlOpener_;
+    urlOpener_ = opener;
+    return before;
 }
 
 void Application::setPaused(bool paused) {

@@ -8,6 +8,8 @@
 
 namespace cubby {
 
+class UrlOpener;
+
 enum class ScreenOrientation { Portrait, LandscapeLeft, LandscapeRight, AutoRotation };
 
 class Screen {
@@ -34,10 +36,13 @@ public:
     static void quit();
     static bool quitRequested() { return quit_; }
     /// Opens an outside address (http, https or mailto only; anything else is refused and
-    /// logged). Returns false when refused.
+    /// logged). Returns false when refused or when the opener could not open it.
     static bool openURL(const std::string& url);
-    /// The driver that really opens addresses (the window sets it; headless only logs).
-    static inline std::function<bool(const std::string&)> urlOpener;
+    /// Who opens the addresses that pass the check (the window's driver sets the system's
+    /// handler, headless runs and tests a RecordingUrlOpener). With none, the address is only
+    /// logged. Returns the opener it replaces, so that a test can put it back.
+    static UrlOpener* setUrlOpener(UrlOpener* opener);
+    static UrlOpener* urlOpener() { return urlOpener_; }
     static bool isPaused() { return paused_; }
     /// Pauses or resumes the app: components hear onApplicationPause, the store is saved.
     static void setPaused(bool paused);
@@ -45,8 +50,9 @@ public:
     static void reset() { quit_ = false; paused_ = false; }
 
 private:
-    static inline bool quit_ = false;
-    static inline bool paused_ = false;
+  static inline UrlOpener* urlOpener_ = nullptr;
+  static inline bool quit_ = false;
+  static inline bool paused_ = false;
 };
 
 }  // namespace cubby

@@ -65,13 +65,6 @@ bool SdlWindow::open(const std::string& title, std::string& error) {
     backend_ = std::make_unique<SdlRenderBackend>(renderer_);
     events_ = std::make_unique<SdlEvents>(*this);
     Screen::onOrientation = [this](ScreenOrientation o) { turn(o); };
-    Application::urlOpener = [](const std::string& url) {
-        if (SDL_OpenURL(url.c_str()) != 0) {
-            Log::line("Could not open " + url + " (" + SDL_GetError() + ").");
-            return false;
-        }
-        return true;
-    };
     applyScreenSaver();
     Log::line("The window is " + std::to_string(w) + " x " + std::to_string(h) + " on " + driver +
               ", drawn with " + driverName() + ".");
@@ -80,7 +73,6 @@ bool SdlWindow::open(const std::string& title, std::string& error) {
 
 void SdlWindow::close() {
     if (Screen::onOrientation) Screen::onOrientation = nullptr;
-    if (Application::urlOpener) Application::urlOpener = nullptr;
     events_.reset();
     backend_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
