@@ -41,6 +41,7 @@ const StateSpec kStates[] = {
     {"Hit", WrapMode::Once},
     {"Listen", WrapMode::Loop},
     {"Talk", WrapMode::Loop},
+    {"TalkWave", WrapMode::Loop},
     {"HeadHit", WrapMode::Once},
     {"HitFall", WrapMode::Once},
     {"Tickle", WrapMode::Once},
@@ -346,7 +347,7 @@ TEST_F(RigTest, TouchZonesFollowThePartsAsTheyMove) {
         }
     }
     // Taps on the tummy and feet are taken while the pet idles, listens, talks or is slapped.
-    for (const char* state : {"Idle", "Listen", "Talk", "SlapLeft", "SlapRight"}) {
+    for (const char* state : {"Idle", "Listen", "Talk", "TalkWave", "SlapLeft", "SlapRight"}) {
         float len = anim->findState(state)->length();
         for (float f : {0.1f, 0.5f, 0.9f}) {
             SCOPED_TRACE(std::string(state) + " at " + std::to_string(f * len));

@@ -319,6 +319,23 @@ c.rot(ARM_L, [(0, -5), (0.6, -10), (1.2, -5)])
 c.rot(TAIL, osc(1.2, 0.6, 8))
 c.eyes([(0, "open")] + blink(0.66, 0.06))
 
+# Talking back, the other way (also at speed 0.6): chattier, both paws waving beside the face,
+# a bounce on the syllables and eyebrows-up eyes, so two replays in a row need not look alike.
+c = clip("TalkWave", 1.6, "Loop")
+syll = ["open", "o", "closed", "open", "closed", "smile", "o", "open",
+        "closed", "o", "open", "closed", "smile", "open", "o", "closed"]
+c.mouth([(i * 0.1, m) for i, m in enumerate(syll)] + [(1.6, "open")])
+c.move(PUPPET, [(0, 0, 0), (0.2, 0, 0.05), (0.4, 0, 0), (0.6, 0, 0.04), (0.8, 0, 0),
+                (1.0, 0, 0.05), (1.2, 0, 0), (1.4, 0, 0.04), (1.6, 0, 0)])
+c.rot(HEAD, [(0, 0), (0.4, -5), (0.8, 3), (1.2, -4), (1.6, 0)])
+c.move(EYES, [(0, 0, 0), (0.4, 0, 0.03), (1.2, 0, 0.03), (1.6, 0, 0)])
+c.rot(ARM_L, [(0, -5), (0.2, -60), (0.4, -45), (0.6, -70), (0.8, -40), (1.2, -55), (1.6, -5)])
+c.rot(ARM_R, [(0, 5), (0.4, 60), (0.6, 45), (0.8, 70), (1.0, 40), (1.4, 55), (1.6, 5)])
+c.rot(EAR_L, [(0, 0), (0.4, 6), (0.8, 0), (1.2, 6), (1.6, 0)])
+c.rot(EAR_R, [(0, 0), (0.4, -6), (0.8, 0), (1.2, -6), (1.6, 0)])
+c.rot(TAIL, osc(1.6, 0.4, 10))
+c.eyes([(0, "open")] + blink(1.0, 0.06))
+
 # Asleep (played at speed 0.4, lying in bed): one slow breath, eyes shut, a little snore.
 c = clip("Sleep", 2.0, "Loop")
 c.scale(BODY, [(0, 1, 1), (0.9, 1.03, 1.05), (2.0, 1, 1)])

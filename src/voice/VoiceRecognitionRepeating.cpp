@@ -1,0 +1,396 @@
+#include "voice/VoiceRecognitionRepeating.h"
+
+#include <cmath>
+
+#include "catalogue/Scenes.h"
+#include "character/AnimationHandler.h"
+#include "character/ExtraInteractions.h"
+#include "character/ObjectMotion.h"
+#include "platform/animation.h"
+#include "platform/input.h"
+#include "platform/microphone.h"
+#include "platform/screen.h"
+#include "shop/CoinsPanel.h"
+#include "shop/PopupPanel.h"
+#include "voice/MicrophoneWait.h"
+#include "voice/SoundAvailabilityDetection.h"
+#include "voice/TvAlphabets.h"
+
+namespace cubby {
+
+CUBBY_COMPONENT(VoiceRecognitionRepeating) {
+    using V = VoiceRecognitionRepeating;
+    b.field("dontRecord", &V::dontRecord);
+    b.field("notTouchTime", &V::notTouchTime);
+    b.field("myTimeSamples", &V::myTimeSamples);
+    b.field("lastSample", &V::lastSample);
+    b.field("finalSample", &V::finalSample);
+    b.field("averageVolumeBuffer", &V::averageVolumeBuffer);
+    b.field("timerSinceMicrophoneStarted", &V::timerSinceMicrophoneStarted);
+    b.field("minFreq", &V::minFreq);
+    b.field("maxFreq", &V::maxFreq);
+    b.field("checkingWhenToStop", &V::checkingWhenToStop);
+    b.field("idleAnim", &V::idleAnim);
+    b.field("talkAnim", &V::talkAnim);
+    b.field("myTalkAnimations", &V::myTalkAnimations);
+    b.field("characterAudioSource", &V::characterAudioSource);
+    b.op("Record", &V::Record);
+    b.op("RecordAgain", &V::RecordAgain);
+    b.op("CheckWhenToStop", &V::CheckWhenToStop);
+    b.op("WaitingForTalkToStop", &V::WaitingForTalkToStop);
+    b.op("PlaySound", &V::PlaySound);
+    b.op("StopListen", &V::StopListen);
+    b.op("MuteIt", &V::MuteIt);
+    b.op("StopIt", &V::StopIt);
+    b.op("SubsequentRecord", &V::SubsequentRecord);
+}
+
+namespace {
+
+constexpr float kStep = 0.02f;  // what each waited frame adds to the timers
+constexpr float kLoudFrames = 0.08f;
+constexpr int kQuietChecksBeforeDecision = 10;
+constexpr float kShortestReply = 0.905f;
+constexpr int kReplayCut = 5000;  // samples before the decision point that are never replayed
+constexpr float kReplayPitch = 1.6f;
+constexpr float kTalkSpeed = 0.6f;
+constexpr float kRenewAfter = 51.0f;  // the 50-second recording has run out
+constexpr int kRecordSeconds = 50;
+
+AnimationHandler* controller() {
+    return AnimationHandler::_instance.get();
+}
+
+bool inBedroom() {
+    return SceneManager::get().activeSceneName() == Scenes::BED_ROOM;
+}
+
+}  // namespace
+
+// Helpers ----------------------------------------------------------------------------------------
+
+AudioSource* VoiceRecognitionRepeating::replaySource() const {
+    GameObject* g = characterAudioSource.get();
+    return g ? g->getComponent<AudioSource>() : nullptr;
+}
+
+Animation* VoiceRecognitionRepeating::clipPlayer() const {
+    return gameObject()->getComponentInChildren<Animation>(true);
+}
+
+bool VoiceRecognitionRepeating::isPlaying(const std::string& state) const {
+    Animation* a = clipPlayer();
+    return a && !state.empty() && a->IsPlaying(state);
+}
+
+void VoiceRecognitionRepeating::play(const std::string& state) {
+    if (Animation* a = clipPlayer(); a && !state.empty()) a->Play(state);
+}
+
+bool VoiceRecognitionRepeating::petBusy() const {
+    const AnimationHandler* ah = controller();
+    return (ah && (ah->suspendActions || ah->isPlayingSlapAnim || ah->coinsPanelActive)) ||
+           TvAlphabets::tvOn || PopupPanel::isPopupPanelActive || CoinsPanel::isCoinsPanelActive;
+}
+
+bool VoiceRecognitionRepeating::controllerSoundPlaying() const {
+    const AnimationHandler* ah = controller();
+    const AudioSource* player = ah ? ah->audioPlayingSource.get() : nullptr;
+    return player && player->isPlaying();
+}
+
+int VoiceRecognitionRepeating::position() const {
+    AudioSource* src = listeningSource();
+    return src ? src->timeSamples() : 0;
+}
+
+float VoiceRecognitionRepeating::GetAveragedVolume() {
+    AudioSource* src = listeningSource();
+    if (!src) return 0;
+    src->GetOutputData(samples_, 0);
+    float sum = 0;
+    for (float s : samples_) sum += std::fabs(s);
+    return sum * 0.00390625f;
+}
+
+// Lifecycle --------------------------------------------------------------------------------------
+
+void VoiceRecognitionRepeating::start() {
+    Time::setTargetFrameRate(60);
+    averageVolumeBuffer = 0.06f;
+    if (!inBedroom()) invoke("Record", 0.3f);
+    characterAudioSource = GameObject::find("CharacterAudioSource");
+    if (!listeningSource())
+        Log::line("VoiceRecognitionRepeating on \"" + gameObject()->path() +
+                  "\" has no AudioSource to listen through; add a muted one beside it. Cubby "
+                  "will not listen.");
+    if (!replaySource())
+        Log::line("VoiceRecognitionRepeating on \"" + gameObject()->path() +
+                  "\" finds no object \"CharacterAudioSource\" with an AudioSource; Cubby will "
+                  "listen but not repeat.");
+    if (myTalkAnimations.empty())
+        Log::line("VoiceRecognitionRepeating on \"" + gameObject()->path() +
+                  "\" has no talking clips in myTalkAnimations; Cubby repeats without moving.");
+}
+
+// The recording of the child's voice goes with the room.
+void VoiceRecognitionRepeating::onDestroy() {
+    AudioSource* src = listeningSource();
+    if (src && src->clip && src->clip->recordHead().active) Microphone::End("");
+    if (src) {
+        src->Stop();
+        src->clip.reset();
+    }
+    if (AudioSource* replay = replaySource()) {
+        replay->Stop();
+        replay->clip.reset();
+    }
+    SoundAvailabilityDetection::isPlaying = false;
+}
+
+void VoiceRecognitionRepeating::update() {
+    timerSinceMicrophoneStarted += Time::deltaTime();
+    if (timerSinceMicrophoneStarted > kRenewAfter && !dontRecord && !petBusy() &&
+        !isPlaying(talkAnim))
+        Record();
+
+    if (Input::touchCount() > 0) {
+        if (!dontRecord) {  // the touch has just begun
+            if (isPlaying(talkAnim)) {
+                if (Animation* a = clipPlayer()) a->Stop(talkAnim);
+                stopRoutine("WaitingForTalkToStop");
+                // What was being said still finishes, but no further than the cut point.
+                startRoutine(finishReplay(), "FinishReplay");
+            }
+            if (isPlaying("Listen")) StopListen();
+            checkingWhenToStop = false;
+            stopRoutine("CheckWhenToStop");
+            heldDuringStart_ = true;
+        }
+        notTouchTime = 0;
+        dontRecord = true;
+        return;
+    }
+    if (!dontRecord) return;
+    notTouchTime += Time::deltaTime();
+    if (notTouchTime <= 1.0f) return;
+    Animation* a = clipPlayer();
+    const bool idle = !a || !a->isPlaying() || isPlaying(idleAnim);
+    const AnimationHandler* ah = controller();
+    const Animation* own = ah ? ah->getComponent<Animation>() : nullptr;
+    if (idle && !(ah && ah->suspendActions) && !TvAlphabets::tvOn && !(own && own->isPlaying()) &&
+        !ExtraInteractions::stopSoundRecordingDueToFlush) {
+        SubsequentRecord();
+        dontRecord = false;
+    }
+}
+
+void VoiceRecognitionRepeating::onApplicationPause(bool isPaused) {
+    Screen::setOrientation(ScreenOrientation::Portrait);
+    if (isPaused)
+        StopIt();
+    else if (!inBedroom())
+        Record();
+}
+
+// Recording --------------------------------------------------------------------------------------
+
+void VoiceRecognitionRepeating::Record() {
+    if (AnimationHandler* ah = controller()) ah->sinceLastInteraction = 0;
+    AudioSource* src = listeningSource();
+    if (src) src->setTimeSamples(0);
+    myTimeSamples = 0;
+    timerSinceMicrophoneStarted = 0;
+    lastSample = 0;
+    Microphone::GetDeviceCaps("", minFreq, maxFreq);
+    if (minFreq + maxFreq == 0) maxFreq = 44100;
+    auto clip = Microphone::Start("", false, kRecordSeconds, maxFreq);
+    if (!src) return;
+    src->clip = std::move(clip);
+    stopRoutine("StartMicrophone");
+    heldDuringStart_ = false;
+    startRoutine(startMicrophone(), "StartMicrophone");
+}
+
+void VoiceRecognitionRepeating::RecordAgain() {
+    AudioSource* src = listeningSource();
+    if (src) src->setTimeSamples(0);
+    myTimeSamples = 0;
+    timerSinceMicrophoneStarted = 0;
+    if (src) src->pitch = 1;
+    auto clip = Microphone::Start("", false, kRecordSeconds, 44100);
+    if (!src) return;
+    src->clip = std::move(clip);
+    stopRoutine("StartMicrophone");
+    heldDuringStart_ = false;
+    startRoutine(startMicrophone(), "StartMicrophone");
+}
+
+// The microphone's first samples may take a moment (or never come): the wait is bounded, and
+// without them Cubby simply does not listen until the next start.
+Routine VoiceRecognitionRepeating::startMicrophone() {
+    MicrophoneStart heard = MicrophoneStart::NotStarted;
+    co_await waitForMicrophone(heard);
+    if (heard != MicrophoneStart::Heard) {
+        if (heard == MicrophoneStart::Silent && !loggedSilentMicrophone_)
+            Log::line(microphoneSilentLine("Cubby's voice loop"));
+        loggedSilentMicrophone_ = true;
+        co_return;
+    }
+    if (AudioSource* src = listeningSource()) src->Play();
+    SoundAvailabilityDetection::isPlaying = true;
+    if (!heldDuringStart_) startRoutine(CheckWhenToStop(), "CheckWhenToStop");
+}
+
+// Listening --------------------------------------------------------------------------------------
+
+Routine VoiceRecognitionRepeating::CheckWhenToStop() {
+    if (checkingWhenToStop) co_return;
+    checkingWhenToStop = true;
+    averageVolumeBuffer = 0.06f;
+    int consecutiveNullVoice = 0;
+    float timer = 0;
+    float clipTime = 0.01f;
+    bool onceZero = false;
+    bool gotASound = false;
+    float timerTocheck = 0;
+    myTimeSamples = lastSample = position();
+
+    while (consecutiveNullVoice <= kQuietChecksBeforeDecision) {
+        const bool loud = GetAveragedVolume() > averageVolumeBuffer && !controllerSoundPlaying() &&
+                          !ExtraInteractions::stopSoundRecordingDueToFlush;
+        if (loud) {
+            consecutiveNullVoice = 0;
+            if (!gotASound && !ObjectMotion::bathroomObjectsDragged) {
+                Log::line("got sound");
+                if (!petBusy()) play("Listen");
+                clipTime = 0.01f;
+            }
+            while (timer < kLoudFrames) {
+                timer += kStep;
+                clipTime += kStep;
+                co_await nextFrame();
+            }
+            finalSample = position();
+            timer = 0;
+            onceZero = false;
+            gotASound = true;
+            co_await nextFrame();
+        } else {
+            if (!gotASound) {
+                lastSample = myTimeSamples;
+                myTimeSamples = position();
+            }
+            if (onceZero) {
+                timerTocheck = kLoudFrames;
+                timer = 0;
+                consecutiveNullVoice += 1;
+                while (timer < timerTocheck) {
+                    timer += kStep;
+                    clipTime += kStep;
+                    co_await nextFrame();
+                }
+                timer = 0;
+                onceZero = true;
+                co_await nextFrame();
+            } else {
+                onceZero = true;
+                co_await nextFrame();
+            }
+        }
+    }
+
+    checkingWhenToStop = false;
+    if (dontRecord || ObjectMotion::bathroomObjectsDragged) co_return;
+    if (gotASound && clipTime > kShortestReply && !controllerSoundPlaying() && !petBusy()) {
+        finalSample = position();
+        PlaySound(clipTime);
+    } else {
+        play("Idle");
+        SubsequentRecord();
+    }
+}
+
+void VoiceRecognitionRepeating::SubsequentRecord() {
+    dontRecord = false;
+    startRoutine(CheckWhenToStop(), "CheckWhenToStop");
+}
+
+void VoiceRecognitionRepeating::StopIt() {
+    checkingWhenToStop = false;
+    heldDuringStart_ = true;
+    stopRoutine("CheckWhenToStop");
+    stopRoutine("WaitingForTalkToStop");
+}
+
+void VoiceRecognitionRepeating::StopListen() {
+    if (isPlaying("Listen")) play(idleAnim);
+}
+
+// Replaying --------------------------------------------------------------------------------------
+
+void VoiceRecognitionRepeating::PlaySound(float /*clipTime*/) {
+    if (AnimationHandler* ah = controller()) ah->sinceLastInteraction = 0;
+    AudioSource* replay = replaySource();
+    AudioSource* src = listeningSource();
+    if (replay && src) {
+        replay->clip = src->clip;
+        replay->setTimeSamples(lastSample);
+        replay->pitch = kReplayPitch;
+        replay->Play();
+    } else if (!loggedNoReplaySource_) {
+        loggedNoReplaySource_ = true;
+        Log::line(
+            "VoiceRecognitionRepeating: nothing to replay through (no \"CharacterAudioSource\").");
+    }
+    if (!myTalkAnimations.empty()) {
+        talkAnim = myTalkAnimations[static_cast<size_t>(
+            Random::range(0, static_cast<int>(myTalkAnimations.size())))];
+        if (Animation* a = clipPlayer()) {
+            a->Play(talkAnim);
+            if (AnimationState* s = a->findState(talkAnim)) s->speed = kTalkSpeed;
+        }
+    }
+    stopRoutine("FinishReplay");
+    startRoutine(WaitingForTalkToStop(), "WaitingForTalkToStop");
+}
+
+Routine VoiceRecognitionRepeating::WaitingForTalkToStop() {
+    while (true) {
+        AudioSource* replay = replaySource();
+        // A replay that is not sounding any more (its source gone or stopped) ends here too, so
+        // the loop cannot stay stuck in the talking state.
+        if (!replay || !replay->isPlaying() || replay->timeSamples() >= finalSample - kReplayCut) {
+            MuteIt();
+            co_return;
+        }
+        co_await nextFrame();
+    }
+}
+
+// After a touch cut the talking short: the sound ends at the cut point like a finished replay,
+// without the idle clip and without restarting the microphone.
+Routine VoiceRecognitionRepeating::finishReplay() {
+    while (true) {
+        AudioSource* replay = replaySource();
+        if (!replay || !replay->isPlaying()) co_return;
+        if (replay->timeSamples() >= finalSample - kReplayCut) {
+            replay->Stop();
+            replay->clip.reset();
+            co_return;
+        }
+        co_await nextFrame();
+    }
+}
+
+void VoiceRecognitionRepeating::MuteIt() {
+    if (AudioSource* replay = replaySource()) {
+        replay->Stop();
+        replay->clip.reset();
+    }
+    SoundAvailabilityDetection::isPlaying = false;
+    play(idleAnim);
+    invoke("RecordAgain", 0.4f);
+}
+
+}  // namespace cubby

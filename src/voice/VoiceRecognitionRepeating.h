@@ -1,0 +1,100 @@
+// Cubby says it back. On the pet's object, beside the pet's rig and the listening source (an
+// AudioSource that plays the microphone's recording muted, so that its output can be measured
+// while nothing is heard): a frame-counted listening routine notices when the child starts and
+// stops speaking, then the replay source (the scene object "CharacterAudioSource") plays the
+// spoken stretch of the recording at pitch 1.6 while Cubby plays a talking clip, and listening
+// starts again 0.4 s after the replay.
+//
+// Touching the screen, a reaction or performance of the pet (AnimationHandler.suspendActions),
+// a slap, the alphabet TV, an open pop-up or coin panel, a dragged bathroom tool and the toilet
+// flush hold the loop off; it resumes by itself once they are over. In the bedroom it does not
+// start with the scene. The recording stays in memory and goes with the room.
+//
+// The timers count 0.02 per waited frame whatever the frame time is, so the decisions are in
+// frames: the replay starts 56 frames after the speech ends. The routines and the scheduled
+// calls go by name ("CheckWhenToStop", "WaitingForTalkToStop", "Record", "RecordAgain").
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/scene.h"
+#include "platform/time.h"
+
+namespace cubby {
+
+class Animation;
+class AnimationHandler;
+
+class VoiceRecognitionRepeating : public Component {
+  public:
+    /// The player is touching the screen, or let go less than 1 s ago, or the pet has not been
+    /// idle since: listening is held off.
+    bool dontRecord = false;
+    /// Seconds since the last frame with a touch, counted while dontRecord is set.
+    float notTouchTime = 0;
+    /// Listening-source position (samples) at the latest quiet check before speech began.
+    int myTimeSamples = 0;
+    /// Position at the quiet check before that one: the replay starts here.
+    int lastSample = 0;
+    /// Position when the routine decided to replay: the replay stops 5000 samples before it.
+    int finalSample = 0;
+    /// Loudness threshold (mean absolute amplitude of the latest 256 output samples).
+    float averageVolumeBuffer = 0;
+    /// Seconds since the microphone was last started.
+    float timerSinceMicrophoneStarted = 0;
+    /// The default microphone's sample-rate range, Hz (0, 0: any rate).
+    int minFreq = 0, maxFreq = 0;
+    /// A listening routine runs; at most one does.
+    bool checkingWhenToStop = false;
+    /// The pet's idle clip.
+    std::string idleAnim;
+    /// The talking clip of the current replay.
+    std::string talkAnim;
+    /// The talking clips a replay picks from (at least one).
+    std::vector<std::string> myTalkAnimations;
+    /// The scene object whose AudioSource replays the recording.
+    Ref<GameObject> characterAudioSource;
+
+    void start() override;
+    void update() override;
+    void onApplicationPause(bool isPaused) override;
+    void onDestroy() override;
+
+    void Record();
+    void RecordAgain();
+    Routine CheckWhenToStop();
+    Routine WaitingForTalkToStop();
+    void PlaySound(float clipTime);
+    void StopListen();
+    void MuteIt();
+    void StopIt();
+    void SubsequentRecord();
+    float GetAveragedVolume();
+
+    /// The listening source (the AudioSource on this object), or nullptr.
+    AudioSource* listeningSource() const { return getComponent<AudioSource>(); }
+    /// The replay source (on "CharacterAudioSource"), or nullptr.
+    AudioSource* replaySource() const;
+
+  private:
+    Routine startMicrophone();
+    Routine finishReplay();
+    Animation* clipPlayer() const;
+    bool isPlaying(const std::string& state) const;
+    void play(const std::string& state);
+    bool petBusy() const;
+    bool controllerSoundPlaying() const;
+    int position() const;
+
+    std::vector<float> samples_ = std::vector<float>(256);
+    /// Set by StopIt and touches while a microphone start waits for its first samples, so that
+    /// the listening routine does not begin behind their back.
+    bool heldDuringStart_ = false;
+    bool loggedSilentMicrophone_ = false;
+    bool loggedNoReplaySource_ = false;
+};
+
+}  // namespace cubby
