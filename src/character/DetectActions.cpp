@@ -183,6 +183,9 @@ void DetectActions::update() {
     if (!ah) return;
     if (ObjectMotion::bathroomObjectsDragged) return;
     if (ah->isSoapOnBody || ah->coinsPanelActive || PetRoom::panelOpen()) return;
+    // A press on a button, a card or a pop-up's dim layer belongs to the interface, from its
+    // press to its release.
+    if (Input::pointerTakenByInterface()) return;
 
     const Vec2 pointer = Input::mousePosition();
     const bool pressed = Input::getMouseButtonDown(0);
@@ -324,6 +327,8 @@ void DetectActions::clockPress(GameObject* clock) {
 GameObject* DetectActions::rayHit(Vec2 screen) const {
     Camera* cam = Camera::main();
     if (!cam) return nullptr;
+    // A stroke that crosses a button does not reach the pet through it.
+    if (Input::isPointerOverInterface()) return nullptr;
     RaycastHit hit;
     if (!Physics::Raycast(cam->screenPointToRay(screen), hit, 100, layerMask)) return nullptr;
     return hit.gameObject;

@@ -18,14 +18,33 @@ CUBBY_COMPONENT(PopupPanel) {
     b.op("Cancel", &PopupPanel::Cancel);
 }
 
+std::vector<Ref<PopupPanel>>& PopupPanel::shown() {
+    static std::vector<Ref<PopupPanel>> v;
+    return v;
+}
+
+bool PopupPanel::isOneOpen() {
+    for (const Ref<PopupPanel>& p : shown())
+        if (p && !p->closing_ && p->isActiveAndEnabled()) return true;
+    return false;
+}
+
 void PopupPanel::onEnable() {
+    closing_ = false;
+    shown().push_back(Ref<PopupPanel>(this));
     isPopupPanelActive = true;
 }
+
+void PopupPanel::leave() {
+    std::erase_if(shown(), [this](const Ref<PopupPanel>& p) { return !p || p.get() == this; });
+    isPopupPanelActive = !shown().empty();
+}
+
 void PopupPanel::onDisable() {
-    isPopupPanelActive = false;
+    leave();
 }
 void PopupPanel::onDestroy() {
-    isPopupPanelActive = false;
+    leave();
 }
 
 void PopupPanel::update() {
@@ -47,6 +66,7 @@ void PopupPanel::show(const std::string& text, bool question) {
 }
 
 void PopupPanel::closeWholePopup() {
+    closing_ = true;
     GameObject* whole = gameObject()->parent() ? gameObject()->parent() : gameObject();
     destroy(whole);
 }
@@ -56,6 +76,8 @@ void PopupPanel::Cancel() {
 }
 
 void PopupPanel::BuyRoom() {
+    // This question is on its way out: the shop's answer may take its place.
+    closing_ = true;
     if (SceneManager::get().activeSceneName() == Scenes::TEXTURE_SCENE) {
         Component* wardrobe =
             SceneLink::on(GameObject::find("CanvasChoose"), "ChoseTextureButtons");

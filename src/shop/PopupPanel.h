@@ -1,10 +1,13 @@
 // The pop-up card of the rooms and the wardrobe: a message with OK and cancel (a purchase
 // question) or with one OK (an answer). It lives on "PopupPanel" inside the template
 // "PopupCanvas". While any pop-up is shown the class-wide flag is up and the rooms' buttons,
-// the back key and the pet stand aside; it is one flag for all pop-ups, not a count.
+// the back key and the pet stand aside. The flag stays up as long as any pop-up is on screen:
+// when a purchase question closes under its answer, the answer still holds the room. Only one
+// pop-up is open at a time: a new one is refused while another is shown and not closing.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/scene.h"
 
@@ -30,6 +33,9 @@ class PopupPanel : public Component {
     /// Shows `text` in the question form (OK and cancel) or the message form (one button).
     void show(const std::string& text, bool question);
 
+    /// A pop-up is shown and not already closing: another one would stack on it.
+    static bool isOneOpen();
+
     void onEnable() override;
     void onDisable() override;
     void onDestroy() override;
@@ -37,6 +43,11 @@ class PopupPanel : public Component {
 
   private:
     void closeWholePopup();
+    /// The pop-ups on screen (a closing one stays until the end of its frame).
+    static std::vector<Ref<PopupPanel>>& shown();
+    void leave();
+
+    bool closing_ = false;
 };
 
 }  // namespace cubby

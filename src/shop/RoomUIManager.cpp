@@ -430,6 +430,11 @@ void RoomUIManager::RefreshCoins() {
 // Purchases -----------------------------------------------------------------------------------
 
 void RoomUIManager::showPopup(std::string myText, bool okCancelTrue) {
+    if (PopupPanel::isOneOpen()) {
+        Log::line("RoomUIManager: a pop-up is already shown; \"" + myText +
+                  "\" is not stacked on it.");
+        return;
+    }
     GameObject* popup = instantiate("PopupCanvas");
     if (!popup) {
         Log::line("RoomUIManager: the template \"PopupCanvas\" could not be made; the message \"" +

@@ -92,6 +92,48 @@ TEST_F(Pointer, AnInterfaceElementOverTheColliderKeepsTheTap) {
     EXPECT_EQ(heardCount("Pet:click"), 1) << "once the panel is gone the pet hears it";
 }
 
+/// An interface element over the left half of the screen.
+class LeftPanel : public Panel {
+  public:
+    bool pointerHit(Vec2 p, float& order) const override {
+        order = 0;
+        return p.x < 270;
+    }
+};
+
+TEST_F(Pointer, AGestureBegunOnTheInterfaceBelongsToItUntilItsRelease) {
+    flatBox("Pet", {0, 0, 0}, {6, 6});
+    LeftPanel panel;
+    Input::addTarget(&panel);
+    Vec2 onPanel = {200, 480}, onPet = {340, 480};
+    Input::pointerDown(onPanel);
+    stepFrames(1);
+    EXPECT_TRUE(Input::pointerTakenByInterface());
+    Input::pointerMove(onPet);
+    stepFrames(2);
+    EXPECT_TRUE(Input::pointerTakenByInterface()) << "dragged off the panel, still its gesture";
+    Input::pointerUp(onPet);
+    stepFrames(1);
+    EXPECT_TRUE(Input::pointerTakenByInterface()) << "its release too";
+    stepFrames(1);
+    EXPECT_FALSE(Input::pointerTakenByInterface());
+    EXPECT_TRUE(heard().empty());
+
+    // A press on the pet is the world's; released over the panel it is no click.
+    Input::pointerDown(onPet);
+    stepFrames(1);
+    EXPECT_FALSE(Input::pointerTakenByInterface());
+    Input::pointerMove(onPanel);
+    stepFrames(1);
+    Input::pointerUp(onPanel);
+    stepFrames(1);
+    Input::removeTarget(&panel);
+    EXPECT_EQ(heardCount("Pet:down"), 1);
+    EXPECT_EQ(heardCount("Pet:up"), 1);
+    EXPECT_EQ(heardCount("Pet:click"), 0) << "the panel covers the pet where it was let go";
+    EXPECT_EQ(panel.downs, 1);
+}
+
 TEST_F(Pointer, ReleasingElsewhereIsNoClickAndDraggingIsHeard) {
     flatBox("Sponge", {0, 0, 0}, {1, 1});
     Input::pointerDown(screenOf({0, 0, 0}));

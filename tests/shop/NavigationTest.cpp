@@ -69,8 +69,11 @@ TEST_F(Navigation, ThePaidRoomsAreOfferedAndOpenOnTheNextPressAfterBuying) {
     EXPECT_FALSE(fader()->fadeToBlackFlag);
     tap(popupButton("OK"));
     EXPECT_EQ(popupText(), "Room Purchased Successfully..!");
-    // One flag for every pop-up: the question's end cleared it, so the room buttons answer
-    // again even under the answer.
+    // The answer holds the room as the question did: the gym opens once it is closed.
+    EXPECT_TRUE(PopupPanel::isPopupPanelActive);
+    tap(roomButton("Gym"));
+    EXPECT_FALSE(fader()->fadeToBlackFlag) << "the answer's dim layer took the press";
+    tap(popupButton("OK"));
     EXPECT_FALSE(PopupPanel::isPopupPanelActive);
     tap(roomButton("Gym"));
     EXPECT_GT(framesUntilSceneChanges(90), 0);
@@ -108,11 +111,16 @@ TEST_F(Navigation, UnderAPopupRoomButtonsAndTheBackKeyDoNothing) {
     EXPECT_EQ(scene(), "MainRoom");
 }
 
-TEST_F(Navigation, UnderAPopupTheCoinsButtonStillOpensTheFreeCoinsScene) {
+TEST_F(Navigation, UnderAPopupTheCoinsOperationStillOpensTheFreeCoinsScene) {
     openRoom("BathRoom", 120);
     tap(roomButton("Gym"));
     ASSERT_TRUE(PopupPanel::isPopupPanelActive);
+    // A finger cannot reach the coins button through the pop-up's dim layer ...
     tap(ui("OtherButtons/Button - Coins"));
+    EXPECT_EQ(scene(), "BathRoom");
+    // ... but the operation itself does not look at the panel guard.
+    room()->showCoinsPanel();
+    stepFrames(1);
     EXPECT_EQ(scene(), "FreeCoinsScene") << "at once, without the fader";
     EXPECT_EQ(RoomUIManager::previousLoadedLevel, "BathRoom");
     EXPECT_FALSE(PopupPanel::isPopupPanelActive) << "the pop-up ended with its room";
@@ -120,11 +128,14 @@ TEST_F(Navigation, UnderAPopupTheCoinsButtonStillOpensTheFreeCoinsScene) {
     EXPECT_FALSE(PlayerPrefs::HasKey(Scenes::PREVIOUS_LOADED_LEVEL)) << "nothing is stored";
 }
 
-TEST_F(Navigation, UnderAPopupTheMiniGamesButtonStillOpensTheHubAndRemembersTheRoom) {
+TEST_F(Navigation, UnderAPopupTheMiniGamesOperationStillOpensTheHubAndRemembersTheRoom) {
     openRoom("BathRoom", 120);
     tap(roomButton("Playground"));
     Log::takeNew();
     tap(ui("Charachter Animations/Button - MiniGames"));
+    EXPECT_FALSE(logSays("MiniGamesScene")) << "the dim layer took the press";
+    room()->showMiniGames();
+    stepFrames(1);
     EXPECT_EQ(RoomUIManager::previousLoadedLevel, "BathRoom");
     EXPECT_EQ(PlayerPrefs::GetString(Scenes::PREVIOUS_LOADED_LEVEL), "BathRoom");
     EXPECT_FALSE(store->dirty()) << "the hub's return is flushed at once";

@@ -190,6 +190,7 @@ TEST_F(Shop, SingingIsCheaperAndEveryItemHasItsOwnWords) {
         room()->BuyRoom();
         EXPECT_EQ(popupText(), c.answer) << c.id;
         stepFrames(1);
+        tap(popupButton("OK"));  // one pop-up at a time: the answer goes before the next buy
     }
 }
 

@@ -27,6 +27,7 @@ struct State {
     float tiltRaw = 0, tilt = 0;
     std::vector<PointerTarget*> targets;
     PointerTarget* pressedTarget = nullptr;
+    bool gestureOnInterface = false;
 };
 State& st() {
     static State s;
@@ -64,6 +65,10 @@ bool Input::isPointerOverInterface() {
     for (PointerTarget* t : st().targets)
         if (t->isInterface() && t->pointerEnabled() && t->pointerHit(st().pos, order)) return true;
     return false;
+}
+
+bool Input::pointerTakenByInterface() {
+    return st().gestureOnInterface;
 }
 
 PointerTarget* Input::pressedTarget() { return st().pressedTarget; }
@@ -108,6 +113,8 @@ void Input::beginFrame() {
     std::fill(std::begin(s.keysDown), std::end(s.keysDown), false);
     std::fill(std::begin(s.keysUp), std::end(s.keysUp), false);
     s.lastPos = s.pos;
+    // A gesture lasts from its press to the frame of its release.
+    if (!s.pressed) s.gestureOnInterface = false;
     if (s.touchLive && (s.touch.phase == TouchPhase::Ended || s.touch.phase == TouchPhase::Canceled))
         s.touchLive = false;
     bool moved = false;
@@ -164,6 +171,7 @@ void Input::beginFrame() {
     // Press what is under the pointer.
     if (s.downThisFrame) {
         s.pressedTarget = hitTest(s.pos);
+        s.gestureOnInterface = s.pressedTarget && s.pressedTarget->isInterface();
         if (s.pressedTarget) s.pressedTarget->pointerDown();
     } else if (s.pressed && s.pressedTarget) {
         s.pressedTarget->pointerDrag();
@@ -172,7 +180,10 @@ void Input::beginFrame() {
         PointerTarget* t = s.pressedTarget;
         s.pressedTarget = nullptr;
         float order;
-        t->pointerUp(t->pointerEnabled() && t->pointerHit(s.pos, order));
+        bool over = t->pointerEnabled() && t->pointerHit(s.pos, order);
+        // A world target released under a button is not clicked: the button covers it.
+        if (over && !t->isInterface()) over = !isPointerOverInterface();
+        t->pointerUp(over);
     }
 }
 

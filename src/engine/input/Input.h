@@ -45,6 +45,11 @@ public:
     static float getAxis(std::string_view name);
     /// Is the pointer over an interface element right now?
     static bool isPointerOverInterface();
+    /// The current press (held, or released this frame) went down on an interface element, a
+    /// pop-up's dim layer included: the whole gesture belongs to the interface, and the world
+    /// behind it (the pet's touch zones, the room's colliders) must not answer its press, its
+    /// drag or its release.
+    static bool pointerTakenByInterface();
     /// The target pressed by the pointer, if any.
     static PointerTarget* pressedTarget();
 
