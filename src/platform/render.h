@@ -3,3 +3,5 @@
 #pragma once
 
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"

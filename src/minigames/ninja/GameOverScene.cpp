@@ -1,0 +1,58 @@
+#include "minigames/ninja/GameOverScene.h"
+
+#include "minigames/ninja/MenuScene.h"
+#include "minigames/ninja/NinjaMode.h"
+#include "minigames/ninja/NinjaStage.h"
+#include "platform/store.h"
+
+namespace cubby {
+
+CUBBY_COMPONENT(GameOverScene) {
+    b.field("textScore", &GameOverScene::textScore);
+    b.field("textBest", &GameOverScene::textBest);
+    b.field("scoreNum", &GameOverScene::scoreNum);
+    b.field("bestNum", &GameOverScene::bestNum);
+    b.field("numberOfDeaths", &GameOverScene::numberOfDeaths);
+}
+
+const char* GameOverScene::bestKey(int modeNum) {
+    switch (modeNum) {
+        case 2:
+            return "best2";
+        case 4:
+            return "best4";
+        default:
+            return "best1";
+    }
+}
+
+void GameOverScene::awake() {
+    numberOfDeaths = PlayerPrefs::GetInt("Number_Of_Deaths", 0) + 1;
+    PlayerPrefs::SetInt("Number_Of_Deaths", numberOfDeaths);
+    PlayerPrefs::Save();
+}
+
+void GameOverScene::start() {
+    NinjaStage::enterLandscape();
+    textScore = GameObject::find("TextScore");
+    textBest = GameObject::find("TextBest");
+    scoreNum = MenuScene::scoreNum;
+    const char* key = bestKey(MenuScene::modeNum);
+    bestNum = PlayerPrefs::GetInt(key, 0);
+    if (bestNum < scoreNum) {
+        bestNum = scoreNum;
+        PlayerPrefs::SetInt(key, bestNum);
+    }
+    NinjaMode::setText(textScore, "Score:  " + std::to_string(scoreNum));
+    NinjaMode::setText(textBest, "Best:  " + std::to_string(bestNum));
+    if (PlayerPrefs::HasKey("MyCoins")) {
+        PlayerPrefs::SetInt("MyCoins", PlayerPrefs::GetInt("MyCoins") + scoreNum / 10);
+        PlayerPrefs::Save();
+    }
+}
+
+void GameOverScene::onDestroy() {
+    NinjaStage::leaveScene();
+}
+
+}  // namespace cubby

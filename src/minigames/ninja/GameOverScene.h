@@ -1,0 +1,25 @@
+// The ninja garden's results: the score, the best score of the mode (stored), the count of
+// finished games, and a coin for every ten points into the shared balance.
+#pragma once
+
+#include "platform/scene.h"
+
+namespace cubby {
+
+class GameOverScene : public Component {
+  public:
+    Ref<GameObject> textScore;
+    Ref<GameObject> textBest;
+    int scoreNum = 0;
+    int bestNum = 0;
+    int numberOfDeaths = 0;
+
+    void awake() override;
+    void start() override;
+    void onDestroy() override;
+
+    /// The store key of the running mode's best score.
+    static const char* bestKey(int modeNum);
+};
+
+}  // namespace cubby

@@ -1,0 +1,29 @@
+#include "minigames/ninja/ModesScene.h"
+
+#include "minigames/ninja/Levels.h"
+#include "minigames/ninja/MenuScene.h"
+#include "minigames/ninja/NinjaStage.h"
+#include "platform/input.h"
+
+namespace cubby {
+
+CUBBY_COMPONENT(ModesScene) {
+    b.field("musicClip", &ModesScene::musicClip);
+}
+
+void ModesScene::start() {
+    NinjaStage::enterLandscape();
+    AudioSource* s = NinjaStage::addSource(gameObject(), musicClip, true);
+    musicSource = s;
+    if (MenuScene::musicOn && s) s->Play();
+}
+
+void ModesScene::update() {
+    if (Input::getKeyDown(Key::Escape)) SceneManager::get().loadScene(Levels::Menu);
+}
+
+void ModesScene::onDestroy() {
+    NinjaStage::leaveScene();
+}
+
+}  // namespace cubby

@@ -1,0 +1,21 @@
+// The ninja garden's mode chooser: its own music, and the back key returns to the title.
+#pragma once
+
+#include <memory>
+
+#include "platform/audio.h"
+#include "platform/scene.h"
+
+namespace cubby {
+
+class ModesScene : public Component {
+  public:
+    std::shared_ptr<AudioClip> musicClip;
+    static inline Ref<AudioSource> musicSource;
+
+    void start() override;
+    void update() override;
+    void onDestroy() override;
+};
+
+}  // namespace cubby

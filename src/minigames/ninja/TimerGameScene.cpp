@@ -1,0 +1,37 @@
+#include "minigames/ninja/TimerGameScene.h"
+
+#include "minigames/ninja/MenuScene.h"
+
+namespace cubby {
+
+CUBBY_COMPONENT(TimerGameScene) {
+    b.base<NinjaMode>();
+    b.field("textTime", &TimerGameScene::textTime);
+    b.field("timeNum", &TimerGameScene::timeNum);
+    b.op("countDownTimer", &TimerGameScene::countDownTimer);
+}
+
+void TimerGameScene::updateScore() {
+    ++MenuScene::scoreNum;
+    setText(parts_.textScore, "Score: " + std::to_string(MenuScene::scoreNum));
+}
+
+void TimerGameScene::showBlam(Vec2 pos) {
+    blamAt(parts_, pos);
+}
+
+void TimerGameScene::afterSetUp() {
+    textTime = parts_.textCounter;
+    startRoutine(countDownTimer(), "countDownTimer");
+}
+
+Routine TimerGameScene::countDownTimer() {
+    while (timeNum > 0) {
+        co_await seconds(1.0f);
+        --timeNum;
+        setText(textTime, std::to_string(timeNum) + " sec");
+        if (timeNum == 0) MenuScene::isGameOver = true;
+    }
+}
+
+}  // namespace cubby

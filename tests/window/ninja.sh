@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Plays the ninja garden in a real window under Xvfb: the title, the mode chooser, a game with
+# a risen character hit by the hammer, the paused game and the results. Checks that the window
+# turned to landscape (960 x 540) and back, and by pixel that the characters, the hammer, the
+# blam, the pause veil and the results board were drawn. The screenshots are kept in
+# <build-dir>/ninja/ to be looked at. Usage: bash ninja.sh <cubby> <build-dir>
+set -u
+cubby=$1
+out="${2:-.}/ninja"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$out"
+
+cat > "$work/ninja.cubby" <<'SCRIPT'
+store set MyCoins 5
+scene MenuScene
+wait 3.5
+screenshot Title.png
+tap btn-play
+wait 0.5
+screenshot Modes.png
+tap btn-modes-normal
+wait 2.3
+screenshot Play.png
+call //Hole5/n25 Ninja.pop
+frames 12
+press //Hole5/n25
+frames 4
+screenshot Hit.png
+release
+back
+frames 2
+screenshot Paused.png
+tap btn-home
+wait 1
+print scene
+scene GameOverScene
+wait 0.5
+screenshot Results.png
+scene MainRoom
+wait 1
+screenshot Upright.png
+SCRIPT
+
+# The GL drivers Xvfb loads leave allocations behind at exit that are theirs, not ours.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
+export SDL_AUDIODRIVER=dummy
+(cd "$work" && timeout 240 xvfb-run -a -s "-screen 0 1280x1024x24" \
+    "$cubby" --seed 4 --data-dir "$work/data" --script ninja.cubby) || { echo "FAIL: the window run failed"; exit 1; }
+cp "$work"/*.png "$out"/
+
+failures=0
+stat() {  # file WxH+X+Y fx-expression -> its value over the region
+    convert "$work/$1" -crop "$2" +repage -format "%[fx:$3]" info:
+}
+share() {  # file WxH+X+Y colour -> the share of the region near that colour
+    convert "$work/$1" -crop "$2" +repage -fuzz 14% -fill black +opaque "$3" -fill white \
+        -opaque "$3" -format '%[fx:mean]' info:
+}
+expect() {  # what value op limit
+    if awk -v v="$2" -v l="$4" -v op="$3" 'BEGIN { exit !((op == ">" && v > l) || (op == "<" && v < l)) }'; then
+        echo "ok: $1 ($2)"
+    else
+        echo "FAIL: $1: $2, expected $3 $4"
+        failures=$((failures + 1))
+    fi
+}
+
+for shot in Title Modes Play Hit Paused Results; do
+    size=$(identify -format '%wx%h' "$work/$shot.png")
+    [[ $size == 960x540 ]] || { echo "FAIL: $shot is $size, expected landscape 960x540"; failures=$((failures + 1)); }
+    expect "$shot: the garden is drawn" "$(stat $shot.png 960x540+0+0 standard_deviation)" ">" 0.1
+done
+size=$(identify -format '%wx%h' "$work/Upright.png")
+[[ $size == 540x960 ]] || { echo "FAIL: back in the house the window is $size, expected 540x960"; failures=$((failures + 1)); }
+# The red ninja risen at the front middle hole (world (0, -1.9): screen x 480, y ~372).
+expect "hit: the red ninja stands at its hole" "$(share Hit.png 120x120+420+300 '#d63a32')" ">" 0.04
+expect "hit: the blam's orange burst" "$(share Hit.png 160x160+400+300 '#ff6b3d')" ">" 0.02
+expect "hit: the mallet's wood" "$(share Hit.png 200x200+400+280 '#c47a3a')" ">" 0.01
+lit=$(stat Play.png 960x540+0+0 mean)
+veiled=$(stat Paused.png 960x540+0+0 mean)
+expect "paused: the veil darkens the garden" "$(awk -v a="$veiled" -v b="$lit" 'BEGIN { print a / b }')" "<" 0.75
+expect "results: the board is drawn" "$(share Results.png 300x120+330+140 '#f4d09c')" ">" 0.2
+expect "results: the score is written on it" "$(stat Results.png 300x60+330+160 minima)" "<" 0.35
+
+if (( failures > 0 )); then
+    echo "$failures check(s) failed; the screenshots are in $out"
+    exit 1
+fi
+echo "all ninja checks passed; the screenshots are in $out"
