@@ -64,7 +64,12 @@ int runHeadless(const AppOptions& options) {
     int code = runner.run(script, options.script);
     session.shutdown();
     AudioSystem::microphone().setDriver(nullptr);
-    output.close();
+    // A recording asked for and not written in full is a failed run, whatever the script said.
+    if (!output.close()) {
+        std::cerr << "cubby: the sound recording " << options.audioOut
+                  << " could not be written in full (is the disk full?)\n";
+        if (code == 0) code = 2;
+    }
     Application::setUrlOpener(urlsBefore);
     std::cout.flush();
     return code;

@@ -437,7 +437,7 @@ const std::vector<ScriptCommand>& ScriptCommands::table() {
                              static_cast<float>(Screen::height())};
                  ScriptMonkey monkey(seed, screen, [&r](int n) { r.frames(n); });
                  MonkeyReport rep = monkey.play(secondsToFrames(s));
-                 r.out_ << rep.summary(s, seed) << "\n";
+                 r.out_ << rep.summary(s, seed) << std::endl;  // a soak shows its progress
                  if (rep.negativeAtFrame >= 0)
                      r.fail("MyCoins went below 0 (" + std::to_string(rep.lowestCoins) +
                                 ") on frame " + std::to_string(rep.negativeAtFrame) +

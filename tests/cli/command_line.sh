@@ -33,6 +33,9 @@ expect_exit 2 "--seed" --headless --seed lots --script "$work/crlf.cubby"
 expect_exit 2 "--permissions" --headless --permissions maybe --script "$work/crlf.cubby"
 expect_exit 2 "--script" --headless --script
 expect_exit 0 "" --headless --data-dir "$work/d" --script "$work/crlf.cubby"
+printf 'scene MainRoom\nwait 2\n' >"$work/room.cubby"
+expect_exit 2 "could not be written in full" --headless --data-dir "$work/d" --audio-out /dev/full --script "$work/room.cubby"
+expect_exit 0 "" --headless --data-dir "$work/d" --audio-out "$work/room.wav" --script "$work/room.cubby"
 expect_exit 0 "" --help
 expect_exit 0 "" --script-help
 

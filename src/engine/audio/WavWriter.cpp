@@ -20,6 +20,7 @@ bool WavWriter::open(const std::string& path, int channels, int frequency, bool 
     frequency_ = frequency;
     asFloat_ = asFloat;
     dataBytes_ = 0;
+    failed_ = false;
     std::vector<uint8_t> header = WavCodec::header(channels_, frequency_, asFloat_, 0);
     out_.write(reinterpret_cast<const char*>(header.data()),
                static_cast<std::streamsize>(header.size()));
@@ -33,16 +34,25 @@ void WavWriter::append(std::span<const float> interleaved) {
     out_.write(reinterpret_cast<const char*>(bytes.data()),
                static_cast<std::streamsize>(bytes.size()));
     dataBytes_ += static_cast<uint32_t>(bytes.size());
+    if (!out_ && !failed_) {
+        failed_ = true;
+        Log::line("Sound recording \"" + path_ +
+                  "\" cannot be written (is the disk full?); the rest is lost.");
+    }
 }
 
-void WavWriter::close() {
-    if (!out_.is_open()) return;
+bool WavWriter::close() {
+    if (!out_.is_open()) return true;
     std::vector<uint8_t> header = WavCodec::header(channels_, frequency_, asFloat_, dataBytes_);
     out_.seekp(0);
     out_.write(reinterpret_cast<const char*>(header.data()),
                static_cast<std::streamsize>(header.size()));
     out_.close();
-    if (out_.fail()) Log::line("Sound recording \"" + path_ + "\" could not be finished.");
+    if (out_.fail()) {
+        failed_ = true;
+        Log::line("Sound recording \"" + path_ + "\" could not be finished.");
+    }
+    return !failed_;
 }
 
 uint32_t WavWriter::framesWritten() const {

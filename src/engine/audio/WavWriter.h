@@ -21,7 +21,9 @@ class WavWriter {
     bool isOpen() const { return out_.is_open(); }
     /// Appends interleaved samples (clamped to [-1, 1]).
     void append(std::span<const float> interleaved);
-    void close();
+    /// Finishes the file. False (with a log line) when any write failed: a full disk, a device
+    /// that takes nothing. True when nothing was open.
+    bool close();
     uint32_t framesWritten() const;
 
   private:
@@ -31,6 +33,7 @@ class WavWriter {
     int frequency_ = 44100;
     bool asFloat_ = false;
     uint32_t dataBytes_ = 0;
+    bool failed_ = false;
 };
 
 }  // namespace cubby::audio

@@ -32,9 +32,10 @@ int HeadlessAudioOutput::step(double seconds) {
     return frames;
 }
 
-void HeadlessAudioOutput::close() {
-    wav_.close();
+bool HeadlessAudioOutput::close() {
+    bool written = wav_.close();
     mixer_ = nullptr;
+    return written;
 }
 
 }  // namespace cubby::headless

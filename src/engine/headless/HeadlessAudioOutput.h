@@ -29,7 +29,8 @@ class HeadlessAudioOutput {
     /// Mixes the frames that `seconds` of clock time cover; the fractions carry over, so steps of
     /// 1/60 s give exactly 735 frames each. Returns the frames mixed.
     int step(double seconds);
-    void close();
+    /// False when the recording (if any) could not be written in full.
+    bool close();
     bool isOpen() const { return mixer_ != nullptr; }
 
     /// The frames mixed by the last step, interleaved stereo.
