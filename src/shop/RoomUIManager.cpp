@@ -457,7 +457,16 @@ void RoomUIManager::BuyRoom() {
     const Item* it = item(roomClicked);
     if (!it) return;
     const int price = priceOf(*it);
+    if (price < 0) {
+        // balance - price would pay the player (or overflow): the scene's price is wrong.
+        Log::line("RoomUIManager: the price of the " + std::string(it->word) + " is " +
+                  std::to_string(price) +
+                  "; a price must be 0 or more. The purchase is refused; fix the price in the "
+                  "scene.");
+        return;
+    }
     const int balance = PlayerPrefs::GetInt(Constants::MY_COINS);
+    // With 0 <= price <= balance the debit below cannot overflow.
     if (balance < price) {
         showPopup(it->room
                       ? std::string("You do not have enough coins to buy the room!")

@@ -44,11 +44,19 @@ struct BadCase {
 TEST_F(Loader, RefusesBadContentWithAMessageThatSaysWhereAndKeepsTheScene) {
     const BadCase cases[] = {
         {"Broken", {"scenes/Broken.json", "not valid JSON"}},
-        {"BadField", {"scenes/BadField.json", "object \"Keep\"", "component \"Probe\"", "field \"nosuch\"", "label"}},
-        {"BadType", {"object \"Keep/Deep\"", "component \"NoSuchComponent\"", "unknown component type"}},
+        {"BadField",
+         {"scenes/BadField.json", "object \"Keep\"", "component \"Probe\"", "field \"nosuch\"",
+          "label"}},
+        {"BadType",
+         {"object \"Keep/Deep\"", "component \"NoSuchComponent\"", "unknown component type"}},
         {"BadRef", {"field \"partner\"", "\"Nowhere/Else\" names no object"}},
         {"BadValue", {"field \"count\"", "expected a whole number", "\"three\""}},
         {"BadTemplate", {"object \"Keep\"", "no template \"Missing\""}},
+        {"BadRange",
+         {"component \"ParticleSystem\"", "field \"maxParticles\"", "must be from 0 to 10000",
+          "2147483647"}},
+        {"BadFontSize",
+         {"component \"Text\"", "field \"resizeTextMaxSize\"", "must be from 0 to 1000"}},
     };
     size_t before = World::get().objects().size();
     for (const auto& c : cases) {

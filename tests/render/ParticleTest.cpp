@@ -1,6 +1,8 @@
 // The particle effect's emission, lifetimes, looping, stopping and motion, on the game clock.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "RenderKit.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
@@ -149,6 +151,45 @@ TEST(Particles, FadeOutAndEndSizeShapeWhatIsDrawn) {
     EXPECT_NEAR(c[0]->points[1].x - c[0]->points[0].x, 0.625f * 96, 0.05f);
     // Rasterised at its largest size all its life.
     EXPECT_NEAR(c[0]->rasterSize.x, 96, 0.05f);
+}
+
+}  // namespace
+}  // namespace cubby::test
+
+namespace cubby::test {
+namespace {
+
+// Asked for far more than it may hold, an effect makes what fits and then costs nothing more.
+TEST(Particles, AHugeRateOrBurstFillsTheEffectAndNoMore) {
+    struct Case {
+        const char* what;
+        int maxParticles;
+        float rate;
+        std::vector<Vec2> bursts;
+        int expected;
+    };
+    const Case cases[] = {
+        {"rate", 50, 1e30f, {}, 50},
+        {"burst", 50, 0, {{0, 1e9f}}, 50},
+        {"no room allowed", 0, 1e30f, {{0, 1e9f}}, 0},
+        {"count beyond the engine's cap",
+         std::numeric_limits<int>::max(),
+         1e30f,
+         {},
+         ParticleSystem::kMaxParticles},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetRender();
+        ParticleSystem* p = makeEffect();
+        p->maxParticles = c.maxParticles;
+        p->emissionRate = c.rate;
+        p->bursts = c.bursts;
+        p->startLifetime = 100;
+        p->play();
+        frames(3);
+        EXPECT_EQ(p->particleCount(), c.expected);
+    }
 }
 
 }  // namespace

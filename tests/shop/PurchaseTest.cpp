@@ -2,6 +2,7 @@
 // pop-ups, the balance checks at the edges, and ownership that survives a room change.
 #include <unistd.h>
 
+#include <limits>
 #include <optional>
 
 #include "RoomFixture.h"
@@ -141,6 +142,22 @@ TEST_F(Shop, TheQuestionNamesTheCurrentPrice) {
     tap(popupButton("OK"));
     EXPECT_EQ(popupText(), "Room Purchased Successfully..!");
     EXPECT_EQ(PlayerPrefs::GetInt(Constants::MY_COINS), 0);
+}
+
+TEST_F(Shop, ANegativePriceIsRefusedAndPaysNothing) {
+    PlayerPrefs::SetInt(Constants::MY_COINS, 100);
+    openRoom("MainRoom");
+    room()->gymCost = std::numeric_limits<int>::min();
+    tap(roomButton("Gym"));
+    Log::takeNew();
+    tap(popupButton("OK"));
+    EXPECT_FALSE(PlayerPrefs::HasKey(Scenes::GYM_ROOM));
+    EXPECT_EQ(PlayerPrefs::GetInt(Constants::MY_COINS), 100);
+    EXPECT_TRUE(room()->gymLock->activeSelf());
+    bool said = false;
+    for (const auto& line : Log::takeNew())
+        said = said || line.find("price of the Gym is -2147483648") != std::string::npos;
+    EXPECT_TRUE(said);
 }
 
 TEST_F(Shop, CancelChangesNothingAndKeepsTheItemInMind) {

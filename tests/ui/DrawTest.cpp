@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "UiFixture.h"
 
@@ -239,6 +240,27 @@ TEST_F(Draw, BestFitShrinksALongTextIntoItsBox) {
               Text::estimateSize(text->text, static_cast<float>(fitted)).y) << "it wrapped";
     text->text = std::string(400, 'W');
     EXPECT_EQ(text->shownFontSize(), 10) << "never below the smallest size";
+}
+
+// Best fit halves its way to the size: even the widest range allowed in code costs a few tries.
+TEST_F(Draw, BestFitOverTheWidestRangeFindsTheLargestSizeThatFits) {
+    GameObject* g = element("Message");
+    auto* text = g->addComponent<Text>();
+    text->resizeTextForBestFit = true;
+    text->resizeTextMinSize = 1;
+    text->resizeTextMaxSize = std::numeric_limits<int>::max();
+    auto fits = [&](int size) {
+        Vec2 need = Text::estimateSize(text->text, static_cast<float>(size), 200);
+        return need.x <= 200 && need.y <= 100;
+    };
+    for (const char* words : {"OK", "Do you want to buy the Gym for 1000 coins?"}) {
+        SCOPED_TRACE(words);
+        text->text = words;
+        int fitted = text->shownFontSize();
+        EXPECT_TRUE(fits(fitted));
+        EXPECT_FALSE(fits(fitted + 1));
+        for (int smaller = 1; smaller < fitted; ++smaller) ASSERT_TRUE(fits(smaller)) << smaller;
+    }
 }
 
 TEST_F(Draw, CrossFadesFollowGameTimeOrRealTime) {

@@ -39,6 +39,14 @@ struct FieldInfo {
     nlohmann::json write(const Component* c) const;
 };
 
+/// The values content may give a number field, both ends included. A value outside is refused
+/// with the field's name, like any other bad value: for the numbers the engine could not survive
+/// (a particle count that exhausts memory, a font size that takes minutes to fit).
+struct FieldRange {
+    double min;
+    double max;
+};
+
 struct OpInfo {
     std::string name;
     int arity = 0;
@@ -109,6 +117,30 @@ public:
             FieldTraits<F>::write(static_cast<const T*>(c)->*member, out);
         };
         info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    /// A number field whose content values must lie in `range`.
+    template <class F>
+    TypeBuilder& field(const char* name, F T::*member, FieldRange range) {
+        static_assert(std::is_arithmetic_v<F>, "a range is for number fields");
+        field(name, member);
+        info_.fields.back().read = [member, range](Component* c, const nlohmann::json& j,
+                                                   LoadContext& ctx) {
+            F v{};
+            FieldTraits<F>::read(j, v, ctx);
+            if (!(static_cast<double>(v) >= range.min && static_cast<double>(v) <= range.max)) {
+                std::string got;
+                if constexpr (std::is_integral_v<F>) {
+                    got = std::to_string(v);
+                } else {
+                    got = formatNumber(static_cast<double>(v));
+                }
+                ctx.fail("must be from " + formatNumber(range.min) + " to " +
+                         formatNumber(range.max) + ", got " + got);
+            }
+            static_cast<T*>(c)->*member = v;
+        };
         return *this;
     }
 

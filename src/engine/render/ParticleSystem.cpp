@@ -33,9 +33,9 @@ CUBBY_COMPONENT(ParticleSystem) {
     b.field("startColor", &ParticleSystem::startColor);
     b.field("gravityModifier", &ParticleSystem::gravityModifier);
     b.field("drag", &ParticleSystem::drag);
-    b.field("emissionRate", &ParticleSystem::emissionRate);
+    b.field("emissionRate", &ParticleSystem::emissionRate, {0, ParticleSystem::kMaxEmissionRate});
     b.field("bursts", &ParticleSystem::bursts);
-    b.field("maxParticles", &ParticleSystem::maxParticles);
+    b.field("maxParticles", &ParticleSystem::maxParticles, {0, ParticleSystem::kMaxParticles});
     b.field("shapeAngle", &ParticleSystem::shapeAngle);
     b.field("shapeRadius", &ParticleSystem::shapeRadius);
     b.field("fadeIn", &ParticleSystem::fadeIn);
@@ -91,11 +91,17 @@ float ParticleSystem::pick(float a, float b) {
 }
 
 void ParticleSystem::emit(int count) {
-    for (int i = 0; i < count; ++i) spawn();
+    // Only as many as there is room for: a full effect costs nothing, whatever it was asked for.
+    for (int i = 0, n = std::min(count, room()); i < n; ++i) spawn();
+}
+
+int ParticleSystem::room() const {
+    int most = std::clamp(maxParticles, 0, kMaxParticles);
+    return std::max(0, most - static_cast<int>(particles_.size()));
 }
 
 void ParticleSystem::spawn() {
-    if (static_cast<int>(particles_.size()) >= std::max(0, maxParticles)) return;
+    if (room() == 0) return;
     Particle p;
     p.lifetime = std::max(0.01f, pick(startLifetime, startLifetimeMax));
     p.size = pick(startSize, startSizeMax);
@@ -152,7 +158,8 @@ void ParticleSystem::simulate(float dt) {
     float cycle = std::max(0.01f, duration);
     auto fire = [&](float a, float b) {
         for (Vec2 burst : bursts)
-            if (burst.x >= a && burst.x < b) emit(static_cast<int>(burst.y));
+            if (burst.x >= a && burst.x < b)
+                emit(static_cast<int>(std::clamp(burst.y, 0.0f, float(kMaxParticles))));
     };
     float until = std::min(time_, cycle);
     fire(from, until);
@@ -167,7 +174,10 @@ void ParticleSystem::simulate(float dt) {
             stopping_ = true;
         }
     }
-    int n = static_cast<int>(emitCarry_);
+    // What did not fit is dropped, not carried: a full effect must not build up a debt.
+    int free = room();
+    if (emitCarry_ >= static_cast<float>(free) + 1.0f) emitCarry_ = static_cast<float>(free);
+    int n = static_cast<int>(std::max(0.0f, emitCarry_));
     emitCarry_ -= static_cast<float>(n);
     emit(n);
 }

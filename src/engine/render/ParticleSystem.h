@@ -47,6 +47,9 @@ class ParticleSystem : public Renderer {
     /// [time in the cycle, count] pairs.
     std::vector<Vec2> bursts;
     int maxParticles = 200;
+    /// The most `maxParticles` and `emissionRate` content may give.
+    static constexpr int kMaxParticles = 10000;
+    static constexpr float kMaxEmissionRate = 100000;
     float shapeAngle = 25;
     float shapeRadius = 0;
     /// Fractions of each particle's life spent fading in at the start and out at the end.
@@ -101,7 +104,9 @@ class ParticleSystem : public Renderer {
 
     std::vector<Particle> particles_;
     std::minstd_rand rng_;
-    float time_ = 0;        // seconds into the current cycle (negative during the start delay)
+    float time_ = 0;  // seconds into the current cycle (negative during the start delay)
+    /// How many more particles may live now (maxParticles, never above kMaxParticles).
+    int room() const;
     float emitCarry_ = 0;   // fractional particles owed to the rate
     size_t nextBurst_ = 0;  // bursts already fired in this cycle
     bool playing_ = false;

@@ -10,11 +10,11 @@ CUBBY_COMPONENT(Text) {
     b.base<Graphic>();
     b.field("text", &Text::text);
     b.field("font", &Text::font);
-    b.field("fontSize", &Text::fontSize);
+    b.field("fontSize", &Text::fontSize, {0, Text::kMaxFontSize});
     b.field("alignment", &Text::alignment);
     b.field("resizeTextForBestFit", &Text::resizeTextForBestFit);
-    b.field("resizeTextMinSize", &Text::resizeTextMinSize);
-    b.field("resizeTextMaxSize", &Text::resizeTextMaxSize);
+    b.field("resizeTextMinSize", &Text::resizeTextMinSize, {0, Text::kMaxFontSize});
+    b.field("resizeTextMaxSize", &Text::resizeTextMaxSize, {0, Text::kMaxFontSize});
 }
 
 namespace {
@@ -88,9 +88,19 @@ int Text::shownFontSize() const {
     auto* rt = rectTransform();
     Rect r = rt ? rt->rect() : Rect{};
     int lo = std::min(resizeTextMinSize, resizeTextMaxSize), hi = std::max(resizeTextMinSize, resizeTextMaxSize);
-    for (int s = hi; s > lo; --s) {
+    // A bigger size never fits where a smaller one does not (greedy wrapping only adds lines as
+    // letters grow), so the largest size that fits is found by halving, not by trying each.
+    auto fits = [&](int s) {
         Vec2 need = estimateSize(text, static_cast<float>(s), r.w);
-        if (need.x <= r.w && need.y <= r.h) return s;
+        return need.x <= r.w && need.y <= r.h;
+    };
+    while (lo < hi) {
+        int mid = lo + (hi - lo + 1) / 2;
+        if (fits(mid)) {
+            lo = mid;
+        } else {
+            hi = mid - 1;
+        }
     }
     return lo;
 }

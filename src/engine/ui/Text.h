@@ -15,10 +15,12 @@
 namespace cubby {
 
 class Text : public Graphic, public TextSource {
-public:
+  public:
     std::string text;
     std::string font = "fonts/DejaVuSans-Bold.ttf";
     int fontSize = 14;
+    /// The largest font size content may give (fontSize and both best-fit bounds).
+    static constexpr int kMaxFontSize = 1000;
     TextAlign alignment = TextAlign::UpperLeft;
     bool resizeTextForBestFit = false;
     int resizeTextMinSize = 10;
