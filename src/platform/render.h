@@ -1,5 +1,6 @@
 // The game's view of drawing: cameras (orthographic; "Main Camera" is the main one), and the
-// renderers, lights, particles and texts that the window module draws.
+// renderers, lights, particles and texts that the window module draws (TextMesh: a text standing
+// in the world, such as the TV's letter).
 #pragma once
 
 #include "engine/render/Camera.h"
