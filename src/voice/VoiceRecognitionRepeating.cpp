@@ -171,18 +171,37 @@ void VoiceRecognitionRepeating::update() {
         dontRecord = true;
         return;
     }
-    if (!dontRecord) return;
+    if (!dontRecord) {
+        // A hold that no touch began (the pet's own look-around, a reaction the game started)
+        // ends with nobody to give the listening back: once the pet is idle again, it resumes.
+        if (!checkingWhenToStop && mayResume() && heardAndIdle()) SubsequentRecord();
+        return;
+    }
     notTouchTime += Time::deltaTime();
-    if (notTouchTime <= 1.0f) return;
+    if (notTouchTime > 1.0f && mayResume()) {
+        SubsequentRecord();
+        dontRecord = false;
+    }
+}
+
+// The pet is back at rest and nothing else holds the loop: what the per-frame check waits for
+// after a touch.
+bool VoiceRecognitionRepeating::mayResume() const {
     Animation* a = clipPlayer();
     const bool idle = !a || !a->isPlaying() || isPlaying(idleAnim);
     const AnimationHandler* ah = controller();
     const Animation* own = ah ? ah->getComponent<Animation>() : nullptr;
-    if (idle && !(ah && ah->suspendActions) && !TvAlphabets::tvOn && !(own && own->isPlaying()) &&
-        !ExtraInteractions::stopSoundRecordingDueToFlush) {
-        SubsequentRecord();
-        dontRecord = false;
-    }
+    return idle && !(ah && ah->suspendActions) && !TvAlphabets::tvOn &&
+           !(own && own->isPlaying()) && !ExtraInteractions::stopSoundRecordingDueToFlush;
+}
+
+// The microphone is heard and no replay, restart or panel is under way.
+bool VoiceRecognitionRepeating::heardAndIdle() const {
+    AudioSource* src = listeningSource();
+    AudioSource* replay = replaySource();
+    return src && src->isPlaying() && !(replay && replay->isPlaying()) && !petBusy() &&
+           !ObjectMotion::bathroomObjectsDragged && !isRoutineRunning("StartMicrophone") &&
+           !isRoutineRunning("WaitingForTalkToStop") && !isInvoking("RecordAgain");
 }
 
 void VoiceRecognitionRepeating::onApplicationPause(bool isPaused) {

@@ -86,6 +86,8 @@ class VoiceRecognitionRepeating : public Component {
     bool isPlaying(const std::string& state) const;
     void play(const std::string& state);
     bool petBusy() const;
+    bool mayResume() const;
+    bool heardAndIdle() const;
     bool controllerSoundPlaying() const;
     int position() const;
 

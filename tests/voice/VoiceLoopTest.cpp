@@ -245,6 +245,23 @@ TEST_F(VoiceLoop, NoMicrophoneRefusedPermissionOrASilentDeviceMeanCubbyDoesNotLi
     EXPECT_FALSE(loop()->checkingWhenToStop);
 }
 
+// After 14 s with nobody playing, Cubby looks around on his own; that stops the listening, and
+// no touch is there to give it back.
+TEST_F(VoiceLoop, CubbyStillAnswersAfterLookingAroundOnHisOwn) {
+    std::vector<float> heard = silence(20);
+    append(heard, babble(1.0));
+    append(heard, silence(4));
+    open(Scenes::MAIN_ROOM, heard);
+    bool lookedAround = false;
+    for (int i = 0; i < 20 * 60; ++i) {
+        frames(1);
+        lookedAround = lookedAround || rig()->IsPlaying("LookAround");
+    }
+    ASSERT_TRUE(lookedAround);
+    Replay r = nextReplay(4 * 60);
+    EXPECT_GE(r.startFrame, 0);
+}
+
 TEST_F(VoiceLoop, TheBedroomStartsNoRecordingNeitherAtTheStartNorOnResume) {
     open(Scenes::BED_ROOM, silence(5));
     seconds(1);
