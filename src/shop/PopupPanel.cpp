@@ -14,6 +14,12 @@ CUBBY_COMPONENT(PopupPanel) {
     b.field("okCancelGroup", &PopupPanel::okCancelGroup);
     b.field("okGroup", &PopupPanel::okGroup);
     b.field("labelText", &PopupPanel::labelText);
+    b.field("offerGroup", &PopupPanel::offerGroup);
+    b.field("offerPicture", &PopupPanel::offerPicture);
+    b.field("offerPrice", &PopupPanel::offerPrice);
+    b.field("boughtGroup", &PopupPanel::boughtGroup);
+    b.field("boughtPicture", &PopupPanel::boughtPicture);
+    b.field("moreCoinsGroup", &PopupPanel::moreCoinsGroup);
     b.op("BuyRoom", &PopupPanel::BuyRoom);
     b.op("Cancel", &PopupPanel::Cancel);
 }
@@ -45,6 +51,43 @@ void PopupPanel::onDisable() {
 }
 void PopupPanel::onDestroy() {
     leave();
+}
+
+void PopupPanel::start() {
+    // The room names the item after the pop-up is made, so the pictures wait for the first
+    // frame.
+    showPictures();
+}
+
+namespace {
+std::shared_ptr<Sprite> pictureOf(GameObject* button) {
+    Image* image = button ? button->getComponent<Image>() : nullptr;
+    if (!image) return nullptr;
+    return image->overrideSprite ? image->overrideSprite : image->sprite;
+}
+void setPicture(const Ref<Image>& target, GameObject* button) {
+    if (Image* image = target.get()) {
+        image->sprite = pictureOf(button);
+        image->gameObject()->setActive(image->sprite != nullptr);
+    }
+}
+}  // namespace
+
+void PopupPanel::showPictures() {
+    RoomUIManager* shop = RoomUIManager::instance.get();
+    RoomUIManager::Offer offer;
+    if (!shop || !shop->offerOf(shop->roomClicked, offer)) return;
+    const bool question = okCancelGroup && okCancelGroup->activeSelf();
+    if (question) {
+        setPicture(offerPicture, offer.button);
+        if (Text* price = offerPrice.get()) price->text = std::to_string(offer.price);
+        if (GameObject* g = offerGroup.get()) g->setActive(true);
+    } else if (offer.owned) {
+        setPicture(boughtPicture, offer.button);
+        if (GameObject* g = boughtGroup.get()) g->setActive(boughtPicture && boughtPicture->sprite);
+    } else if (GameObject* g = moreCoinsGroup.get()) {
+        g->setActive(true);
+    }
 }
 
 void PopupPanel::update() {

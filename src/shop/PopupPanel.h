@@ -13,6 +13,7 @@
 
 namespace cubby {
 
+class Image;
 class Text;
 
 class PopupPanel : public Component {
@@ -25,6 +26,16 @@ class PopupPanel : public Component {
     Ref<GameObject> okGroup;
     Ref<Text> labelText;
 
+    // Pictures first, for a child who cannot read yet: the question shows what is offered and
+    // its price beside a coin, a purchase shows what was bought, a refusal shows the coin
+    // button's "+" picture, the way to more coins. Hidden in the template.
+    Ref<GameObject> offerGroup;
+    Ref<Image> offerPicture;
+    Ref<Text> offerPrice;
+    Ref<GameObject> boughtGroup;
+    Ref<Image> boughtPicture;
+    Ref<GameObject> moreCoinsGroup;
+
     /// Confirms the purchase with the current scene's shop, then closes the pop-up.
     void BuyRoom();
     /// Closes the pop-up (the whole "PopupCanvas" copy).
@@ -36,6 +47,7 @@ class PopupPanel : public Component {
     /// A pop-up is shown and not already closing: another one would stack on it.
     static bool isOneOpen();
 
+    void start() override;
     void onEnable() override;
     void onDisable() override;
     void onDestroy() override;
@@ -46,6 +58,8 @@ class PopupPanel : public Component {
     /// The pop-ups on screen (a closing one stays until the end of its frame).
     static std::vector<Ref<PopupPanel>>& shown();
     void leave();
+    /// Shows the pictures of the room's item this pop-up is about.
+    void showPictures();
 
     bool closing_ = false;
 };

@@ -186,6 +186,17 @@ Ref<GameObject>& RoomUIManager::lockOf(const Item& it) {
     return this->*it.lock;
 }
 
+bool RoomUIManager::offerOf(const std::string& purchaseId, Offer& out) {
+    const Item* it = item(purchaseId);
+    if (!it) return false;
+    out.price = priceOf(*it);
+    out.owned = PlayerPrefs::HasKey(*it->id);
+    // Every offered button carries its own lock badge.
+    GameObject* lock = lockOf(*it).get();
+    out.button = lock ? lock->parent() : nullptr;
+    return true;
+}
+
 bool RoomUIManager::isPanelOpen() {
     return PopupPanel::isPopupPanelActive || CoinsPanel::isCoinsPanelActive;
 }

@@ -96,6 +96,15 @@ class RoomUIManager : public Component {
     void LightOnOff();
     void ChangeLightSprites();
 
+    /// What a purchase id stands for in this room, for the pictures of its pop-ups.
+    struct Offer {
+        GameObject* button = nullptr;  // null when this room shows no button for it
+        int price = 0;                 // the current price
+        bool owned = false;
+    };
+    /// False for an id that is not for sale.
+    bool offerOf(const std::string& purchaseId, Offer& out);
+
     /// A pop-up or the coins panel is open: room buttons and the back key stand aside.
     static bool isPanelOpen();
     /// The bedroom light's intensity (0 when the room has none).

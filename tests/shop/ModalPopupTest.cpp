@@ -55,7 +55,16 @@ TEST_F(ModalPopup, TheAnswersOkOverTheTummyClosesTheAnswerAndLeavesThePetAlone) 
     EXPECT_TRUE(PopupPanel::isPopupPanelActive) << "the answer holds the room";
     GameObject* ok = popupButton("OK");
     ASSERT_NE(ok, nullptr);
+    // Cubby stands so that his tummy is right under the OK.
     const Vec2 tummy = centreOf(ok);
+    GameObject* zone = World::get().findByPath("//Tummy");
+    ASSERT_NE(zone, nullptr);
+    Camera* cam = Camera::main();
+    Vec3 at = zone->transform.position();
+    Vec3 want = cam->screenToWorldPoint({tummy.x, tummy.y, cam->worldToScreenPoint(at).z});
+    Transform& petPlace = room()->myCharacter->transform;
+    petPlace.setPosition(petPlace.position() + Vec3{want.x - at.x, want.y - at.y, 0});
+    stepFrames(2);
     ASSERT_EQ(zoneUnder(tummy), "Tummy") << "the case needs the OK over the tummy";
     AudioSystem::takeStartedClips();
 
