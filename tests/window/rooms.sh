@@ -78,7 +78,7 @@ for room in MainRoom BathRoom Gym PlayGround BedRoom; do
     fi
 done
 expect "free-coins scene: its panel" "$(stat FreeCoinsScene.png 300x60+120+400 mean)" ">" 0.8
-expect "pop-up: the card is shown" "$(stat Popup.png 300x40+120+450 mean)" ">" 0.85
+expect "pop-up: the card is shown" "$(stat Popup.png 300x24+120+536 mean)" ">" 0.85
 expect "pop-up: its text is drawn" "$(stat Popup.png 400x120+70+320 minima)" "<" 0.4
 lit=$(stat BedRoom.png 540x500+0+330 mean)
 dark=$(stat BedRoomDark.png 540x500+0+330 mean)
