@@ -17,6 +17,7 @@ import cubby  # noqa: E402
 import props_music  # noqa: E402
 import props_room  # noqa: E402
 import props_fx  # noqa: E402
+import fairy  # noqa: E402
 import ninja  # noqa: E402
 import rooms  # noqa: E402
 import ui  # noqa: E402
@@ -34,6 +35,8 @@ def main():
     props_fx.write_all(cat)
     rooms.write_all(cat)
     ninja.write_all(cat)
+    fairy.write_all(cat)
+    fairy.write_readme(ROOT)
     ninja.write_readme(ROOT)
     ui.write_all(cat)
     readmes.write_all(cat, ROOT)

@@ -1,0 +1,55 @@
+// Generic operations that content binds to buttons, taps on colliders and clip events, so that
+// a scene can be played without code of its own. Each takes one text argument:
+//
+//   Show / Hide / Toggle  PATH      activate, deactivate or flip an object
+//   PlaySound             PATH      play the AudioSource on that object
+//   SetTrigger            PATH|NAME set a trigger on that object's Animator ("" = this object)
+//   Increment             PATH      add 1 to the whole number its text shows ("Score: 4" -> 5)
+//   LoadScene             NAME      switch scenes at the end of the frame
+//   DestroyObject         PATH      destroy the object at the end of the frame
+//
+// PATH is a scene path as the script runner writes it ("Panel/Button", "//Name"); an empty
+// PATH means the object this component is on. A path that finds nothing logs one line naming
+// it and does nothing else.
+//
+//   { "type": "Button", "onClick": [ { "target": "Actions", "component": "ContentActions",
+//                                      "op": "Show", "arg": "ExitConfirm" } ] }
+//
+// TapActions runs a list of such calls when its object's collider is tapped (released over
+// it, as a button), for world objects such as bubbles and toys.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "engine/ui/UiEvent.h"
+
+namespace cubby {
+
+class ContentActions : public Component {
+  public:
+    void Show(const std::string& path);
+    void Hide(const std::string& path);
+    void Toggle(const std::string& path);
+    void PlaySound(const std::string& path);
+    void SetTrigger(const std::string& pathAndTrigger);
+    void Increment(const std::string& path);
+    void LoadScene(const std::string& name);
+    void DestroyObject(const std::string& path);
+
+  private:
+    GameObject* resolve(const std::string& path, const char* op) const;
+};
+
+class TapActions : public Component {
+  public:
+    /// The calls made when the object is tapped.
+    UiEvent<> onTap;
+    /// Also on the press itself (a game of quick taps), not only on release over it.
+    bool onPress = false;
+
+    void onPointerDown() override;
+    void onPointerUpAsButton() override;
+};
+
+}  // namespace cubby

@@ -1,0 +1,78 @@
+// The fairy game: the main menu, instructions and best score, a game in progress with its
+// time and height, pause, the end of a game with the best score ("Score") and a coin for every
+// hundred points into the shared balance, and the nests placed one above the other as the bird
+// climbs. Every change of screen fades a full-screen cover in and out.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/scene.h"
+#include "platform/time.h"
+#include "platform/ui.h"
+
+namespace cubby {
+
+class FairyGameManager : public Component {
+  public:
+    static inline Ref<FairyGameManager> instance;
+
+    Ref<GameObject> bird;
+    Ref<GameObject> mainPanel, instructionPanel, highScorePanel, backButton;
+    Ref<GameObject> gamePlayPanel;
+    Ref<GameObject> gamePlayUI;
+    Ref<GameObject> gamePause, gameEndPanel;
+    Ref<Text> timeValue, distanceValue;
+    Ref<Text> scoreValue;
+    Ref<Text> scoreValueEnd, scoreValueEndCurrent;
+    /// The nest copied for each new nest (an inactive object of the scene).
+    Ref<GameObject> nest;
+    Ref<Image> FadeInFadeOutImage;
+    std::vector<Ref<GameObject>> defaultList;
+    std::vector<Ref<GameObject>> generatedNest;
+    bool isPrevNestStatic = false;
+    bool isGameRunning = false;
+    float starTime = 0;
+    bool isGamePlay = false, isGamePaused = false, isInstructionOrHighScore = false,
+         isGameOver = false;
+    bool isFadding = false;
+
+    void awake() override;
+    void update() override;
+    void onDestroy() override;
+
+    void OnPlay();
+    void OnInstruction();
+    void OnHighScore();
+    void OnBackToMain();
+    void OnPause();
+    void OnContinue();
+    void OnMenu();
+    void OnReplay();
+    void Restart();
+    void ExitGameYes();
+    void GoBackToGame() {}
+
+    void GenerateNewNest();
+    void GameComplete();
+
+    /// One of the nests the scene places for the start of every game?
+    bool isDefaultNest(const GameObject* g) const;
+    /// The height shown during a game, as text ("23.45").
+    static std::string heightText(float metres);
+    /// The time shown during a game ("12 s").
+    static std::string timeText(float seconds);
+    /// The score a shown height is worth (23.45 -> 234).
+    static int scoreOf(const std::string& heightText);
+
+  private:
+    using Screens = std::vector<GameObject*>;
+    Routine fadeIn(Screens hide, Screens show, bool play);
+    Routine fadeOut(bool play);
+    void startGame();
+    void setCover(float alpha);
+    GameObject* pauseButton() const;
+};
+
+}  // namespace cubby
