@@ -46,7 +46,9 @@ const Expected kSounds[] = {
     {"jumperSfx4", 0.3, 3},    {"ninjaHit", 0.1, 1},
     {"ninjaMusic", 6, 30},     {"fairyMusic", 6, 30},
     {"fairyFlight", 0.2, 2},   {"fairyWin", 0.5, 4},
-    {"fairyClick", 0.05, 1},
+    {"fairyClick", 0.05, 1},   {"jumperBreak", 0.2, 2},
+    {"jumperPickup", 0.2, 3},  {"jumperBuzz", 1, 4},
+    {"jumperMusic", 6, 30},
 };
 
 double dbfs(float amplitude) {

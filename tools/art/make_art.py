@@ -21,6 +21,7 @@ import fairy  # noqa: E402
 import ninja  # noqa: E402
 import rooms  # noqa: E402
 import ui  # noqa: E402
+import jumper  # noqa: E402
 import readmes  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "content", "art"))
@@ -39,6 +40,8 @@ def main():
     fairy.write_readme(ROOT)
     ninja.write_readme(ROOT)
     ui.write_all(cat)
+    jumper.write_all(cat)
+    jumper.write_readme(cat, ROOT)
     readmes.write_all(cat, ROOT)
     print("wrote %d files under %s" % (len(cat.entries), ROOT))
 

@@ -30,6 +30,7 @@ Track danceLoop();
 Track gymLoop();
 Track ninjaMusic();
 Track fairyMusic();
+Track jumperMusic();
 
 // The cub's reactions (CubEffects.cpp)
 Track snoring();
@@ -66,6 +67,9 @@ Track jumperSpring();
 Track jumperPropeller();
 Track jumperShield();
 Track jumperFall();
+Track jumperBreak();
+Track jumperPickup();
+Track jumperBuzz();
 Track ninjaHit();
 Track fairyFlight();
 Track fairyWin();

@@ -383,3 +383,51 @@ Track fairyClick() {
 }
 
 }  // namespace synth
+
+namespace synth {
+
+Track jumperBreak() {
+    // A plank giving way: a dry crack, a splintering rattle and a falling whistle.
+    Track t(0.6);
+    t.add(noiseBand(
+              0.05, 1500, 9000, [](double x) { return decayAt(x, 0.02); }, 421),
+          0, 0.9f);
+    Noise rng(422);
+    for (double at = 0.03; at < 0.25; at += rng.range(0.015, 0.04))
+        t.add(noiseBand(
+                  0.02, 600, 4000, [](double x) { return decayAt(x, 0.01); },
+                  static_cast<uint64_t>(at * 1000) + 423),
+              at, static_cast<float>(rng.range(0.2, 0.5)));
+    t.add(sweep(900, 300, 0.4, 0.5), 0.15, 0.35f);
+    t.finish();
+    return t;
+}
+
+Track jumperPickup() {
+    // A power-up collected: a quick rising arpeggio of bells.
+    Track t;
+    Score s(240, 72);
+    s.line(0, "0:0.5 4:0.5 7:0.5 12:1.5", 0.7f);
+    t.add(s.render(bell, 431), 0);
+    t = finishOnce(t, 0.2f, 0.4);
+    t.finish();
+    return t;
+}
+
+Track jumperBuzz() {
+    // An enemy's grumble while it walks: a soft buzzing hum that loops.
+    const double loop = 2.0;
+    Track t(loop);
+    Phasor ph, wob;
+    for (size_t i = 0; i < t.size(); ++i) {
+        double time = static_cast<double>(i) / kRate;
+        double f = 180 + 12 * sineAt(wob.step(1.0 / loop * 2));
+        double p = ph.step(f);
+        t[i] = static_cast<float>((0.6 * sawAt(p, ph.dt()) + 0.4 * sineAt(p)) *
+                                  (0.7 + 0.3 * std::sin(kTwoPi * 4 * time / loop * 2)));
+    }
+    t.finish(-3.0, 0.004, 0.006, true);
+    return t;
+}
+
+}  // namespace synth

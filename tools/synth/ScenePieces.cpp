@@ -187,4 +187,22 @@ Track fairyMusic() {
                       loopLength(24, bpm), 0.35f);
 }
 
+Track jumperMusic() {
+    // Bouncy and light: a xylophone tune that leaps up the scale over plucked bass and a shaker.
+    const double bpm = 132;
+    Score tune(bpm, 67), bass(bpm, 67);
+    tune.line(0,
+              "0:0.5 2:0.5 4:0.5 7:0.5 9:1 7:1 | 4:0.5 5:0.5 7:0.5 9:0.5 12:2 | "
+              "9:0.5 7:0.5 5:0.5 4:0.5 2:1 4:1 | 5:0.5 4:0.5 2:0.5 -1:0.5 0:2",
+              0.8f);
+    bass.line(0, "0:1 7:1 0:1 7:1 | 5:1 0:1 5:1 0:1 | 2:1 -3:1 2:1 -3:1 | 7:1 2:1 0:2", 0.7f, -2,
+              0.6);
+    Track melody = tune.render(xylophone, 110), low = bass.render(guitar, 111);
+    Track drums;
+    steps(drums, bpm, 0, 1, repeatText("x", 16), kick(0.7f), 0.5f);
+    steps(drums, bpm, 0, 0.5, repeatText(".x", 16), shaker(0.4f), 0.3f);
+    return finishLoop(mixParts({{&melody, 1.0f}, {&low, 0.6f}, {&drums, 0.6f}}),
+                      loopLength(16, bpm), 0.15f);
+}
+
 }  // namespace synth

@@ -50,27 +50,18 @@ void checkKeys(const json& j, const std::set<std::string>& allowed, const std::s
     if (std::string fault = unknownKeyMessage(j, allowed, what); !fault.empty()) refuse(where, fault);
 }
 
-/// A number that fits a float, or the clip is refused: a value beyond about 3.4e38 would become
-/// infinity and carry the part off the screen.
-float floatOf(const json& v, const std::string& where) {
-    float out = 0;
-    if (!fieldjson::finiteFloat(v, out))
-        refuse(where, "the number " + describeJson(v) + " is beyond the range of a float (3.4e38)");
-    return out;
-}
-
 float readTime(const json& j, float frameRate, const std::string& where) {
     if (j.contains("t") && j.contains("f"))
         refuse(where, "give either \"t\" (seconds) or \"f\" (frames), not both");
     if (j.contains("t")) {
         if (!j["t"].is_number() || j["t"].get<double>() < 0)
             refuse(where, "\"t\" must be a number of seconds, 0 or more");
-        return floatOf(j["t"], where);
+        return j["t"].get<float>();
     }
     if (j.contains("f")) {
         if (!j["f"].is_number() || j["f"].get<double>() < 0)
             refuse(where, "\"f\" must be a frame number, 0 or more");
-        return floatOf(j["f"], where) / frameRate;
+        return j["f"].get<float>() / frameRate;
     }
     refuse(where, "needs a time: \"t\" in seconds or \"f\" in frames");
 }
@@ -100,17 +91,17 @@ void readTransformKey(AnimationTrack& tr, Keyframe& k, const json& v, int axis,
                       const std::string& where) {
     if (axis >= 0) {
         if (!v.is_number()) refuse(where, "expected one number, got " + describeJson(v));
-        k.v[axis] = floatOf(v, where);
+        k.v[axis] = v.get<float>();
         tr.axes = 1u << axis;
         return;
     }
     unsigned axes = 0;
     if (tr.target == TrackTarget::Scale && v.is_number()) {
-        k.v[0] = k.v[1] = k.v[2] = floatOf(v, where);
+        k.v[0] = k.v[1] = k.v[2] = v.get<float>();
         axes = 7;
     } else if (v.is_array() && (v.size() == 2 || v.size() == 3) &&
                std::all_of(v.begin(), v.end(), [](const json& e) { return e.is_number(); })) {
-        for (size_t i = 0; i < v.size(); ++i) k.v[i] = floatOf(v[i], where);
+        for (size_t i = 0; i < v.size(); ++i) k.v[i] = v[i].get<float>();
         axes = v.size() == 3 ? 7u : 3u;
     } else {
         refuse(where, std::string("expected a list [x, y, z] of numbers") +
@@ -130,14 +121,12 @@ void classifyFieldTrack(AnimationTrack& tr) {
     float tmp[4];
     for (auto& k : tr.keys) {
         const json& v = *k.value;
-        float probe = 0;
-        if (!fieldjson::finiteFloat(v, probe)) allNumbers = false;
+        if (!v.is_number()) allNumbers = false;
         size_t w = 0;
         if (hexColour(v, tmp)) {
             w = 4;
         } else if (v.is_array() && !v.empty() && v.size() <= 4 &&
-                   std::all_of(v.begin(), v.end(),
-                               [&](const json& e) { return fieldjson::finiteFloat(e, probe); })) {
+                   std::all_of(v.begin(), v.end(), [](const json& e) { return e.is_number(); })) {
             w = v.size();
         }
         if (w == 0 || (width != 0 && w != width)) allLists = false;
@@ -377,7 +366,7 @@ std::shared_ptr<AnimationClip> AnimationClip::fromJson(const json& j, const std:
         if (j.contains("frameRate")) {
             if (!j["frameRate"].is_number() || j["frameRate"].get<double>() <= 0)
                 refuse("", "\"frameRate\" must be a number of frames per second above 0");
-            clip->frameRate = floatOf(j["frameRate"], "");
+            clip->frameRate = j["frameRate"].get<float>();
         }
         if (j.contains("wrapMode")) {
             const json& wm = j["wrapMode"];
@@ -416,7 +405,7 @@ std::shared_ptr<AnimationClip> AnimationClip::fromJson(const json& j, const std:
         if (j.contains("length")) {
             if (!j["length"].is_number() || j["length"].get<double>() < 0)
                 refuse("", "\"length\" must be a number of seconds, 0 or more");
-            clip->length = floatOf(j["length"], "");
+            clip->length = j["length"].get<float>();
         }
         for (auto& e : clip->events)
             if (e.time > clip->length + 1e-4f)

@@ -14,7 +14,11 @@ Engine& Engine::get() {
     return e;
 }
 
-Engine::Engine() : modules_(standardModules()) {}
+void Engine::addModule(EngineModule* m) {
+    if (std::find(modules_.begin(), modules_.end(), m) == modules_.end()) modules_.push_back(m);
+}
+
+void Engine::removeModule(EngineModule* m) { std::erase(modules_, m); }
 
 void Engine::step(float realStep) {
     World& w = World::get();

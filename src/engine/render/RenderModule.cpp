@@ -5,8 +5,12 @@
 namespace cubby {
 
 RenderModule& RenderModule::get() {
-    static RenderModule module;
-    return module;
+    static RenderModule* m = [] {
+        static RenderModule module;
+        Engine::get().addModule(&module);
+        return &module;
+    }();
+    return *m;
 }
 
 void RenderModule::addDrawable(Drawable* d) {

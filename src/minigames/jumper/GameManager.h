@@ -1,0 +1,99 @@
+// The jumping game's manager: three pools of tiles, power-ups and enemies made once at set-up
+// and recycled for the whole game, the weighted choice of each new tile's kind, the enemy rate
+// that grows with play time, the height score, the back key, and the end of the game with its
+// best score and coin award.
+#pragma once
+
+#include <string>
+
+#include "minigames/jumper/GameSettings.h"
+#include "minigames/jumper/ObjectQueue.h"
+#include "platform/audio.h"
+#include "platform/scene.h"
+#include "platform/time.h"
+
+namespace cubby {
+
+class Player;
+class GUIManager;
+class Text;
+
+class GameManager : public Component {
+  public:
+    Ref<Player> player;
+    /// Objects are placed at x in [-ScreenDistance, ScreenDistance].
+    float ScreenDistance = 0;
+    bool isGamePaused = true;
+    bool isGameOver = false;
+    /// Height in metres.
+    int score = 0;
+    /// Below the view; the figure dies on it and what falls more than 1 unit below it is reused.
+    Ref<GameObject> floor;
+    GameSettings Advanced;
+    int initialSize = 40;
+    /// Where the next tile goes.
+    float currentPosition = 0.5f;
+    float totalWeight = 0;
+    /// Game clock of the last difficulty step.
+    float lastTime = 0;
+    Ref<GUIManager> myGUI;
+    Ref<GameObject> defaultTile;
+    Ref<GameObject> defaultItem;
+    Ref<GameObject> defaultEnemy;
+    Vec3 initCameraPosition;
+    ObjectQueue tilePool;
+    ObjectQueue enemyPool;
+    ObjectQueue itemPool;
+    /// Seconds the spring boots last.
+    float springBootsTime = 0;
+    Ref<AudioSource> MusicManager;
+    Ref<Text> IngameScoreValue;
+    Ref<Text> EndgameHighScoreValue;
+    Ref<Text> EndgameCurrentScoreValue;
+    int totalEnemies = 0;
+    int totalItems = 0;
+
+    void pauseGame();
+    void resumeGame();
+    void endGame();
+    void createTile();
+    void addInactiveTile(GameObject* inactiveTile);
+    void addInactiveItem(GameObject* inactiveItem);
+    void addInactiveEnemy(GameObject* inactiveEnemy);
+    GameObject* getInactiveTile();
+    GameObject* getInactiveItem();
+    GameObject* getInactiveEnemy();
+
+    /// The kind for a truncated draw r: the first kind whose running sum of weights reaches r,
+    /// or -1 past the last.
+    int getTileBasedOnRandomNumber(int randomNumber) const;
+    float getTotalProbabilityWeight() const;
+    /// Waits 1.3 s, then shows the game-over panel with the scores.
+    Routine showEndScreen();
+
+    /// The frame in which the manager last acted on the back key (the figure leaves that key
+    /// alone, so that the key which resumes a paused game does not also end it).
+    long backKeyFrame() const { return backKeyFrame_; }
+
+    void start() override;
+    void update() override;
+
+  private:
+    void generateTilePool();
+    void generateItemPool();
+    void generateEnemyPool();
+    void fillPool(ObjectQueue& pool, GameObject* original, const char* baseName);
+    void generateTile();
+    void generateItem();
+    void generateEnemy();
+    void increaseDifficulty(float seconds);
+    void handleBackKey();
+    void showScore();
+    int shownScore_ = -1;
+    long backKeyFrame_ = -1;
+};
+
+/// "12m" for 12, written into `out` without growing it past its small-string room.
+void writeMetres(std::string& out, int metres);
+
+}  // namespace cubby
