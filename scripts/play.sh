@@ -4,6 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake --preset release >/dev/null
-# Only the game and its content: the tests and benchmarks are not needed to play.
-cmake --build --preset release --target cubby
+cmake --build --preset release
 exec ./build/release/cubby "$@"
