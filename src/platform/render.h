@@ -4,5 +4,6 @@
 #pragma once
 
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"

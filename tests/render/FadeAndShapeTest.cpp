@@ -56,6 +56,7 @@ TEST(LightRule, BrightnessFollowsIntensityAboveTheAmbientGlow) {
         float intensity, ambient;
         Color color;
         Color want;
+        Color ambientColor = Color::white();
     } cases[] = {
         {0, 0.15f, Color::white(), {0.15f, 0.15f, 0.15f, 1}},
         {0.1f, 0.15f, Color::white(), {0.32f, 0.32f, 0.32f, 1}},
@@ -64,12 +65,17 @@ TEST(LightRule, BrightnessFollowsIntensityAboveTheAmbientGlow) {
         {0, 0, Color::white(), Color::black()},
         {-1, 0.2f, Color::white(), {0.2f, 0.2f, 0.2f, 1}},
         {1, 0, {1, 0.5f, 0, 1}, {1, 0.5f, 0, 1}},
+        // A coloured glow tints only the dark: night blue at 0, daylight untouched at 0.5.
+        {0, 0.8f, Color::white(), {0.4f, 0.56f, 0.8f, 1}, {0.5f, 0.7f, 1, 1}},
+        {0.25f, 0.8f, Color::white(), {0.7f, 0.78f, 0.9f, 1}, {0.5f, 0.7f, 1, 1}},
+        {0.5f, 0.8f, Color::white(), Color::white(), {0.5f, 0.7f, 1, 1}},
     };
     for (const Case& c : cases) {
         Light l;
         l.intensity = c.intensity;
         l.ambient = c.ambient;
         l.color = c.color;
+        l.ambientColor = c.ambientColor;
         Color b = l.brightness();
         EXPECT_NEAR(b.r, c.want.r, 1e-5f) << c.intensity;
         EXPECT_NEAR(b.g, c.want.g, 1e-5f) << c.intensity;

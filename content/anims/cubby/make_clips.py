@@ -341,8 +341,11 @@ c = clip("Sleep", 2.0, "Loop")
 c.scale(BODY, [(0, 1, 1), (0.9, 1.03, 1.05), (2.0, 1, 1)])
 c.move(HEAD, [(0, 0, 0), (0.9, 0, 0.05), (2.0, 0, 0)])
 c.rot(HEAD, [(0, 6), (0.9, 8), (2.0, 6)])
-c.rot(ARM_L, [(0, -22), (0.9, -26), (2.0, -22)])
-c.rot(ARM_R, [(0, 30), (0.9, 34), (2.0, 30)])
+# Both paws folded on the tummy under the blanket, rising a little with the breath.
+c.rot(ARM_L, [(0, reach("L", (0.05, -0.05))), (0.9, reach("L", (0.05, 0.0))),
+              (2.0, reach("L", (0.05, -0.05)))])
+c.rot(ARM_R, [(0, reach("R", (-0.05, 0.1))), (0.9, reach("R", (-0.05, 0.15))),
+              (2.0, reach("R", (-0.05, 0.1)))])
 c.rot(LEG_L, [(0, -8), (2.0, -8)])
 c.rot(LEG_R, [(0, 10), (2.0, 10)])
 c.rot(EAR_L, [(0, 10), (2.0, 10)])
@@ -1006,7 +1009,30 @@ c.eyes([(0, "open"), (0.7, "closed"), (0.76, "open")])
 c.mouth([(0, "open"), (0.3, "o"), (0.45, "open"), (0.9, "o"), (1.05, "open")])
 
 
+SHADOW = "Shadow"
+
+
+def follow_with_shadow(c):
+    """The shadow stays on the floor under the puppet: it slides with it and shrinks and fades a
+    little as the puppet rises (a hop, a jump, a bounce)."""
+    keys = c.tracks.get((PUPPET, "position"))
+    if not keys:
+        return
+    base = REST[PUPPET]["pos"]
+    rest = REST[SHADOW]["pos"]
+    pos, scale = [], []
+    for k in keys:
+        dx, dy = k["v"][0] - base[0], k["v"][1] - base[1]
+        s = max(0.45, 1.0 - 0.3 * max(0.0, dy))
+        pos.append({"t": k["t"], "v": [r(rest[0] + dx, 3), r(rest[1] + min(0.0, dy), 3), r(rest[2], 3)]})
+        scale.append({"t": k["t"], "v": [r(s, 3), r(s, 3)]})
+    c.tracks[(SHADOW, "position")] = pos
+    c.tracks[(SHADOW, "scale")] = scale
+
+
 def write_all():
+    for c in CLIPS:
+        follow_with_shadow(c)
     animated = []
     seen = set()
     for c in CLIPS:

@@ -19,6 +19,7 @@ CUBBY_COMPONENT(Light) {
     b.field("color", &Light::color);
     b.field("cullingMask", &Light::cullingMask);
     b.field("ambient", &Light::ambient);
+    b.field("ambientColor", &Light::ambientColor);
 }
 
 void Light::onEnable() {
@@ -29,9 +30,15 @@ void Light::onDisable() {
 }
 
 Color Light::brightness() const {
+    // Between the dark glow (ambient, in its own colour) and full light (ambient plus the rest
+    // in the light's colour), by intensity.
     float amb = clamp01(ambient);
-    float k = (1 - amb) * clamp01(intensity * 2);
-    return {amb + k * clamp01(color.r), amb + k * clamp01(color.g), amb + k * clamp01(color.b), 1};
+    float lit = clamp01(intensity * 2);
+    auto channel = [&](float ambientC, float c) {
+        return (1 - lit) * amb * clamp01(ambientC) + lit * (amb + (1 - amb) * clamp01(c));
+    };
+    return {channel(ambientColor.r, color.r), channel(ambientColor.g, color.g),
+            channel(ambientColor.b, color.b), 1};
 }
 
 Color Light::tintFor(int layer) {

@@ -1,7 +1,8 @@
 // A room light. Flat pictures have no shading, so a light here sets how bright the world
 // renderers on its layers are drawn:
 //
-//   brightness = ambient + (1 - ambient) * clamp(intensity * 2, 0, 1) * color   (per channel)
+//   dark = ambient * ambientColor, lit = ambient + (1 - ambient) * color,
+//   brightness = dark + (lit - dark) * clamp(intensity * 2, 0, 1)            (per channel)
 //
 // An intensity of 0.5 or more is full daylight, 0 leaves only the `ambient` glow (a dark room in
 // which the sleeping pet can still be made out). Where several lights cover a layer the
@@ -23,6 +24,8 @@ class Light : public Component {
     int cullingMask = -1;
     /// How much is still seen at intensity 0 (0 = black).
     float ambient = 0.15f;
+    /// The colour of that glow (a cool blue makes a dark room read as night).
+    Color ambientColor = Color::white();
 
     /// The brightness this light gives, per channel, 0..1.
     Color brightness() const;
