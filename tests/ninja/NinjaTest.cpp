@@ -450,7 +450,8 @@ TEST_F(NinjaGarden, LeavingTheGameTurnsTheScreenUpright) {
     EXPECT_EQ(Screen::orientation(), ScreenOrientation::LandscapeLeft);
     open("ModesScene");
     EXPECT_EQ(Screen::orientation(), ScreenOrientation::LandscapeLeft);
-    open("MainRoom");
+    // a scene that sets no orientation of its own
+    open("FairyGame");
     EXPECT_EQ(Screen::orientation(), ScreenOrientation::Portrait);
 }
 

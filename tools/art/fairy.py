@@ -71,6 +71,18 @@ def cloud():
     return d
 
 
+def iris():
+    """A big round cover, 700 x 700, that the opening iris shrinks away from the screen."""
+    d = Doc(700, 700)
+    d.add(circle(350, 350, 346, fill=d.rad([(0, "#e6dcff"), (0.7, "#b9a4f5"), (1, "#8f76e6")])))
+    for k in range(8):
+        import math
+        a = math.radians(k * 45)
+        x, y = 350 + 220 * math.cos(a), 350 + 220 * math.sin(a)
+        d.add(path(rounded_star_path(x, y, 30, 13), fill="#fff6c8", opacity=0.9))
+    return d
+
+
 def ic_nest(d):
     return [ui.embed(d, nest(), 84, cx=60, cy=64, prefix="n")]
 
@@ -84,6 +96,7 @@ ITEMS = [
     ("bird", bird, "the fairy bird the player makes jump"),
     ("nest", nest, "a nest on its twig; the bird sits in the hollow, 0.35 units above its centre"),
     ("cloud", cloud, "a drifting cloud"),
+    ("iris", iris, "the round cover the game's opening iris shrinks away"),
 ]
 
 

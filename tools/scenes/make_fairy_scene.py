@@ -178,6 +178,12 @@ def scene():
                                            "targetCloud": "Main Camera/Sky/Cloud1",
                                            "targetVector": [10, 6.5, 0]}],
                 scale=(0.7, 0.7, 1))]),
+        # the opening iris: a round cover over the view that shrinks away, then goes
+        obj("Opening", (0, 0, 10), [{"type": "LargeShapeTransition",
+                                     "Shape": "Main Camera/Opening/Iris", "TimeLimit": 3,
+                                     "fadeInFact": 0.6}], children=[
+            obj("Iris", (0, 0, 0), [{"type": "SpriteRenderer", "sprite": "art/fairy/iris.svg",
+                                     "sortingOrder": 50}], scale=(3, 3, 1))]),
         obj("ExitPoint", (0, -10.5, 10), [
             {"type": "Rigidbody2D", "bodyType": "Kinematic"},
             {"type": "BoxCollider2D", "size": [30, 1], "isTrigger": True},

@@ -153,11 +153,18 @@ def menu_scene():
             scale=(0.9, 0.9, 1)),
         button("btn-mOn", "art/ninja/btnMusicOn.svg", (8.0, 4.1), 0.9),
     ]
+    play = next(o for o in objs if o["name"] == "btn-play")
+    play["rotation"] = [0, 0, -30]  # it swings upright as the title opens
+    play["components"].append({"type": "SimpleRotation"})
     return {"name": "MenuScene", "objects": objs}
 
 
 def modes_scene():
     objs = [camera(), backdrop(True),
+            # the chooser slides in from the right over a copy of the garden
+            obj("SlideIn", comps=[{"type": "TranslationTransitionScript", "Speed": 24,
+                                   "TranslationDirection": "RIGHT",
+                                   "MaskTexture": "art/ninja/garden.svg", "sortingOrder": 90}]),
             obj("ModesScene", comps=[{"type": "ModesScene", "musicClip": MUSIC}]),
             obj("Title", (0, 3.7, -3), [text("Pick a game", 110, "MiddleCenter", "Center",
                                              "#fff6e0", 61)]),
@@ -181,7 +188,12 @@ def game_over_scene():
             obj("TextScore", (0, 1.75, -3), [text("Score:  0", 90, "MiddleCenter", "Center")]),
             obj("TextBest", (0, 0.75, -3), [text("Best:  0", 70, "MiddleCenter", "Center")]),
             button("btn-replay", "art/ninja/btnReplay.svg", (-1.6, -2.6), 1.5),
-            button("btn-menu", "art/ninja/btnHome.svg", (1.6, -2.6), 1.5)]
+            button("btn-menu", "art/ninja/btnHome.svg", (1.6, -2.6), 1.5),
+            # the results come out from under a veil that fades away
+            obj("Veil", (0, 0, -4), [{"type": "SpriteRenderer", "sprite": "art/ninja/dim.svg",
+                                      "sortingOrder": 90},
+                                     {"type": "FadeInScript", "FadeType": 1, "TimeLimit": 1.5}],
+                scale=(4.5, 4.5, 1))]
     return {"name": "GameOverScene", "objects": objs}
 
 

@@ -19,7 +19,7 @@ CUBBY_COMPONENT(ContentActions) {
     b.op("Hide", &ContentActions::Hide);
     b.op("Toggle", &ContentActions::Toggle);
     b.op("PlaySound", &ContentActions::PlaySound);
-    b.op("SetTrigger", &ContentActions::SetTrigger);
+    b.op("SetTriggerAt", &ContentActions::SetTriggerAt);
     b.op("Increment", &ContentActions::Increment);
     b.op("LoadScene", &ContentActions::LoadScene);
     b.op("DestroyObject", &ContentActions::DestroyObject);
@@ -60,16 +60,16 @@ void ContentActions::PlaySound(const std::string& path) {
         Log::line("ContentActions.PlaySound: \"" + g->path() + "\" has no AudioSource");
 }
 
-void ContentActions::SetTrigger(const std::string& arg) {
+void ContentActions::SetTriggerAt(const std::string& arg) {
     size_t bar = arg.find('|');
     std::string path = bar == std::string::npos ? std::string() : arg.substr(0, bar);
     std::string trigger = bar == std::string::npos ? arg : arg.substr(bar + 1);
-    GameObject* g = resolve(path, "SetTrigger");
+    GameObject* g = resolve(path, "SetTriggerAt");
     if (!g) return;
     if (auto* a = g->getComponentInChildren<Animator>(true))
         a->SetTrigger(trigger);
     else
-        Log::line("ContentActions.SetTrigger: \"" + g->path() + "\" has no Animator");
+        Log::line("ContentActions.SetTriggerAt: \"" + g->path() + "\" has no Animator");
 }
 
 void ContentActions::Increment(const std::string& path) {

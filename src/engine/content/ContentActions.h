@@ -3,7 +3,7 @@
 //
 //   Show / Hide / Toggle  PATH      activate, deactivate or flip an object
 //   PlaySound             PATH      play the AudioSource on that object
-//   SetTrigger            PATH|NAME set a trigger on that object's Animator ("" = this object)
+//   SetTriggerAt          PATH|NAME set a trigger on that object's Animator ("" = this object)
 //   Increment             PATH      add 1 to the whole number its text shows ("Score: 4" -> 5)
 //   LoadScene             NAME      switch scenes at the end of the frame
 //   DestroyObject         PATH      destroy the object at the end of the frame
@@ -17,6 +17,10 @@
 //
 // TapActions runs a list of such calls when its object's collider is tapped (released over
 // it, as a button), for world objects such as bubbles and toys.
+//
+// Clip events reach every component of the clip's object that has the operation, so on an
+// object of its own a clip can also call the Animator's SetTrigger / ResetTrigger (NAME only)
+// and the AudioSource's Play; these names are kept apart from them for that reason.
 #pragma once
 
 #include <string>
@@ -32,7 +36,7 @@ class ContentActions : public Component {
     void Hide(const std::string& path);
     void Toggle(const std::string& path);
     void PlaySound(const std::string& path);
-    void SetTrigger(const std::string& pathAndTrigger);
+    void SetTriggerAt(const std::string& pathAndTrigger);
     void Increment(const std::string& path);
     void LoadScene(const std::string& name);
     void DestroyObject(const std::string& path);

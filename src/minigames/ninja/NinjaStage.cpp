@@ -9,8 +9,24 @@
 
 namespace cubby::NinjaStage {
 
+namespace {
+
+int uprightWatch = 0;  // the scene-loaded callback that turns the screen back
+
+/// The next scene that is not the game's own turns the screen upright again.
+void onSceneLoaded(SceneInfo& s) {
+    if (isNinjaScene(s.name)) return;
+    Screen::setOrientation(ScreenOrientation::Portrait);
+    Time::setTimeScale(1);
+}
+
+}  // namespace
+
 void enterLandscape() {
     Screen::setOrientation(ScreenOrientation::LandscapeLeft);
+    // Registered afresh each time: a reset scene manager (tests) forgets its callbacks.
+    if (uprightWatch) SceneManager::get().removeSceneLoaded(uprightWatch);
+    uprightWatch = SceneManager::get().addSceneLoaded(onSceneLoaded);
 }
 
 bool isNinjaScene(const std::string& name) {
@@ -25,11 +41,12 @@ std::string loadedScene() {
 }
 
 void leaveScene() {
-    // The next scene is already built when the old one goes away: only leaving the game for
-    // the hub (or anywhere else) turns the screen back upright.
-    if (isNinjaScene(loadedScene())) return;
-    Screen::setOrientation(ScreenOrientation::Portrait);
-    Time::setTimeScale(1);
+    // Turning back is the scene-loaded watch's job (the next scene is known only once it is
+    // built); a game scene closed with no scene after it leaves the screen as a start expects.
+    if (SceneManager::get().activeScene() == nullptr) {
+        Screen::setOrientation(ScreenOrientation::Portrait);
+        Time::setTimeScale(1);
+    }
 }
 
 namespace {
