@@ -36,6 +36,8 @@ wait 1
 print scene
 scene GameOverScene
 wait 0.5
+screenshot Unveiling.png
+wait 1.2
 screenshot Results.png
 scene MainRoom
 wait 1
@@ -80,6 +82,7 @@ expect "hit: the mallet's wood" "$(share Hit.png 200x200+400+280 '#c47a3a')" ">"
 lit=$(stat Play.png 960x540+0+0 mean)
 veiled=$(stat Paused.png 960x540+0+0 mean)
 expect "paused: the veil darkens the garden" "$(awk -v a="$veiled" -v b="$lit" 'BEGIN { print a / b }')" "<" 0.75
+expect "results: they come out from under a veil" "$(stat Unveiling.png 960x540+0+0 mean)" "<" "$(stat Results.png 960x540+0+0 mean)"
 expect "results: the board is drawn" "$(share Results.png 300x120+330+140 '#f4d09c')" ">" 0.2
 expect "results: the score is written on it" "$(stat Results.png 300x60+330+160 minima)" "<" 0.35
 
