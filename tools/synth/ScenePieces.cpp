@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "AlphabetVoice.h"
 #include "Arrange.h"
 #include "Biquad.h"
 #include "Instruments.h"
@@ -90,7 +91,8 @@ Track bedroomAmbient() {
 }
 
 Track alphabetSong() {
-    // One beat for each letter, 0.8 s apart, as the TV shows them, and a closing chord.
+    // One beat for each letter, 0.8 s apart, as the TV shows them, the letters sung on the
+    // beats, and a closing chord.
     const double bpm = 75;
     Score tune(bpm, 72);
     tune.line(0, "0 2 3 5 | 4 3 2 3 | 0 2 3 5 | 6 5 4 3 | 2 3 4 2 | 1 2 3 1 | 0 -1 | 0:2", 0.8f, 0,
@@ -100,13 +102,25 @@ Track alphabetSong() {
                 "0+2+3:4 | -1+0+2:4 | 0+2+3:4 | 1+3+4:4 | -1+0+2:4 | 1+3+4:4 | 3+5+6:2 | 0+2+3:2",
                 0.4f, -1);
     Track melody = tune.render(xylophone, 60), keys = chords.render(piano, 61);
+    // The cub sings each letter's name on its note, an octave below the xylophone.
+    const int notes[26] = {0, 2, 3, 5, 4, 3, 2, 3, 0, 2, 3, 5, 6,
+                           5, 4, 3, 2, 3, 4, 2, 1, 2, 3, 1, 0, -1};
+    Track singing;
+    for (int k = 0; k < 26; ++k) {
+        double hz = 440.0 * std::pow(2.0, (tune.degree(notes[k]) - 12 - 69.0) / 12.0);
+        singing.add(
+            sungLetter(static_cast<char>('A' + k), hz, 0.42, 0xABC0ull + static_cast<uint64_t>(k)),
+            k * 0.8);
+    }
     Track tick;
     steps(tick, bpm, 0, 1, repeatText("x", 28), woodBlock(1200, 0.4f), 0.3f);
     Score end(bpm, 72);
     end.line(26, "5+7+8:2", 0.5f);
     Track bells = end.render(bell, 62);
-    Track t = finishOnce(mixParts({{&melody, 1.0f}, {&keys, 0.5f}, {&tick, 0.3f}, {&bells, 0.4f}}),
-                         0.18f, 1.5);
+    Track t = finishOnce(
+        mixParts(
+            {{&singing, 1.0f}, {&melody, 0.35f}, {&keys, 0.3f}, {&tick, 0.15f}, {&bells, 0.3f}}),
+        0.18f, 1.5);
     t.fitTo(23.5, 1.1);  // 28 beats of 0.8 s and a short ring
     t.finish();
     return t;
