@@ -17,6 +17,7 @@ struct AppOptions {
     std::string audioOut;        // headless: write what was mixed to this WAV
     std::string mic;             // headless: the microphone hears this WAV file
     std::string permissions = "grant";  // grant, refuse or ask
+    bool verbose = false;               // let the sound and display libraries' own messages through
 };
 
 }  // namespace cubby

@@ -14,6 +14,7 @@
 #include "engine/sdl/SdlAudioOutput.h"
 #include "engine/sdl/SdlCapture.h"
 #include "engine/sdl/SdlImgui.h"
+#include "engine/sdl/SdlQuiet.h"
 #include "engine/sdl/SdlUrlOpener.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sound/AudioSystem.h"
@@ -84,13 +85,15 @@ int runInteractive(sdl::SdlWindow& window, GameSession& session) {
 }  // namespace
 
 int runWindow(const AppOptions& options) {
+    sdl::QuietLibraries::setVerbose(options.verbose);
     GameSession session(options);
     if (!session.boot()) return 2;
     sdl::SdlWindow window;
     std::string error;
     if (!window.open("Cubby's House", error)) {
-        std::cerr << "cubby: cannot open the game's window: " << error
-                  << ".\n       Run it on a desktop (or under xvfb-run), or use --headless --script FILE.\n";
+        std::cerr
+            << "cubby: cannot open the game's window: " << error
+            << "; run it on a desktop (or under xvfb-run), or use --headless --script FILE.\n";
         return 2;
     }
     sdl::SdlUrlOpener urls;

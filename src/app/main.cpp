@@ -50,6 +50,8 @@ int main(int argc, char** argv) {
     app.add_option("--permissions", o.permissions,
                    "Answer to the app's permission requests: grant, refuse or ask")
         ->check(CLI::IsMember({"grant", "refuse", "ask"}));
+    app.add_flag("--verbose", o.verbose,
+                 "Show the sound and display libraries' own messages and details");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

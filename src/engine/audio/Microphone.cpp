@@ -66,7 +66,7 @@ std::shared_ptr<AudioClip> Microphone::start(const std::string& device, bool loo
     std::string whyNot;
     if (!driver_->open(device, frequency, whyNot)) {
         failOnce("no capture device" + (device.empty() ? std::string() : " \"" + device + "\"") +
-                 " could be opened (" + whyNot + ")");
+                 " could be opened" + (whyNot.empty() ? std::string() : " (" + whyNot + ")"));
         return clip;
     }
     clip_ = clip;

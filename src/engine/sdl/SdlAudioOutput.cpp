@@ -4,6 +4,7 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/base/Log.h"
+#include "engine/sdl/SdlQuiet.h"
 
 namespace cubby::sdl {
 namespace {
@@ -13,9 +14,15 @@ constexpr int kTargetFrames = audio::Mixer::kRate * SdlAudioOutput::kQueueTarget
 
 bool SdlAudioOutput::open(audio::Mixer& mixer) {
     close();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::line(std::string("No sound output (SDL audio: ") + SDL_GetError() +
-                  "); the game runs silent. Set SDL_AUDIODRIVER to a working driver.");
+    int started;
+    {
+        QuietLibraries quiet;
+        started = SDL_InitSubSystem(SDL_INIT_AUDIO);
+    }
+    if (started != 0) {
+        Log::line("No sound output" +
+                  QuietLibraries::detail(std::string("SDL audio: ") + SDL_GetError()) +
+                  "; the game runs silent.");
         return false;
     }
     ownsSubsystem_ = true;
@@ -27,10 +34,14 @@ bool SdlAudioOutput::open(audio::Mixer& mixer) {
     want.callback = nullptr;  // queued from the main loop
     SDL_AudioSpec have{};
     // No allowed changes: SDL converts to whatever the hardware wants.
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    {
+        QuietLibraries quiet;
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    }
     if (device_ == 0) {
-        Log::line(std::string("No sound device could be opened (SDL: ") + SDL_GetError() +
-                  "); the game runs silent.");
+        Log::line("No sound device could be opened" +
+                  QuietLibraries::detail(std::string("SDL: ") + SDL_GetError()) +
+                  "; the game runs silent.");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         ownsSubsystem_ = false;
         return false;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "engine/sdl/SdlQuiet.h"
+
 namespace cubby::sdl {
 
 SdlCapture::~SdlCapture() {
@@ -11,8 +13,14 @@ SdlCapture::~SdlCapture() {
 
 bool SdlCapture::ensureSubsystem(std::string* whyNot) const {
     if (ownsSubsystem_) return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        if (whyNot) *whyNot = std::string("SDL audio: ") + SDL_GetError();
+    int started;
+    {
+        QuietLibraries quiet;
+        started = SDL_InitSubSystem(SDL_INIT_AUDIO);
+    }
+    if (started != 0) {
+        if (whyNot && QuietLibraries::verbose())
+            *whyNot = std::string("SDL audio: ") + SDL_GetError();
         return false;
     }
     ownsSubsystem_ = true;
@@ -22,7 +30,11 @@ bool SdlCapture::ensureSubsystem(std::string* whyNot) const {
 std::vector<std::string> SdlCapture::devices() const {
     std::vector<std::string> names;
     if (!ensureSubsystem(nullptr)) return names;
-    int count = SDL_GetNumAudioDevices(1);
+    int count;
+    {
+        QuietLibraries quiet;
+        count = SDL_GetNumAudioDevices(1);
+    }
     for (int i = 0; i < count; ++i) {
         const char* name = SDL_GetAudioDeviceName(i, 1);
         if (name) names.emplace_back(name);
@@ -43,9 +55,12 @@ bool SdlCapture::open(const std::string& device, int preferredRate, std::string&
     want.callback = nullptr;  // dequeued from the main loop
     SDL_AudioSpec have{};
     const char* name = device.empty() || device == "default" ? nullptr : device.c_str();
-    device_ = SDL_OpenAudioDevice(name, 1, &want, &have, 0);
+    {
+        QuietLibraries quiet;
+        device_ = SDL_OpenAudioDevice(name, 1, &want, &have, 0);
+    }
     if (device_ == 0) {
-        whyNot = std::string("SDL: ") + SDL_GetError();
+        if (QuietLibraries::verbose()) whyNot = std::string("SDL: ") + SDL_GetError();
         return false;
     }
     rate_ = want.freq;  // no allowed changes: SDL delivers exactly what was asked

@@ -7,6 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/sdl/SdlEvents.h"
+#include "engine/sdl/SdlQuiet.h"
 #include "engine/sdl/SdlRenderBackend.h"
 
 namespace cubby::sdl {
@@ -17,8 +18,13 @@ SdlWindow::~SdlWindow() {
 }
 
 bool SdlWindow::open(const std::string& title, std::string& error) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error = std::string("no display to open a window on (") + SDL_GetError() + ")";
+    int started;
+    {
+        QuietLibraries quiet;
+        started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+    if (started != 0) {
+        error = "no display to open a window on" + QuietLibraries::detail(SDL_GetError());
         return false;
     }
     videoStarted_ = true;
@@ -27,7 +33,7 @@ bool SdlWindow::open(const std::string& title, std::string& error) {
     std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     if ((driver == "offscreen" || driver == "dummy") && !(asked && *asked)) {
-        error = "no display to open a window on (set DISPLAY, or run under xvfb-run)";
+        error = "no display to open a window on";
         close();
         return false;
     }
