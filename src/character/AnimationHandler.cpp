@@ -1,16 +1,11 @@
 #include "character/AnimationHandler.h"
 
-#include "catalogue/Scenes.h"
 #include "catalogue/SoundSwitch.h"
 #include "character/DetectActions.h"
-#include "character/PetRoom.h"
-#include "engine/base/Log.h"
-#include "engine/content/ContentLoader.h"
-#include "engine/content/Registry.h"
-#include "engine/core/Time.h"
-#include "engine/input/Input.h"
-#include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
+#include "character/RoomContext.h"
+#include "platform/input.h"
+#include "platform/render.h"
+#include "platform/time.h"
 #include "startup/ScreenFader.h"
 #include "voice/TvAlphabets.h"
 
@@ -44,20 +39,9 @@ CUBBY_COMPONENT(AnimationHandler) {
     b.field("showerOnSprite", &A::showerOnSprite);
     b.field("showerOffSprite", &A::showerOffSprite);
     b.field("danceButton", &A::danceButton);
-    b.field("violinButton", &A::violinButton);
-    b.field("drumsbutton", &A::drumsbutton);
-    b.field("synthesizerButton", &A::synthesizerButton);
-    b.field("guitarButton", &A::guitarButton);
-    b.field("trumpetButton", &A::trumpetButton);
-    b.field("whistleButton", &A::whistleButton);
-    b.field("harpButton", &A::harpButton);
-    b.field("pianoButton", &A::pianoButton);
-    b.field("saxophoneButton", &A::saxophoneButton);
-    b.field("xylophoneButton", &A::xylophoneButton);
-    b.field("mixerButton", &A::mixerButton);
-    b.field("balaphoneButton", &A::balaphoneButton);
-    b.field("singButton", &A::singButton);
-    b.field("fluteButton", &A::fluteButton);
+    for (const Instrument& in : Instruments::all())
+        b.fieldRef(in.controllerButton,
+                   [i = in.index()](A& a) -> Ref<GameObject>& { return a.instrumentButtons[i]; });
     b.field("blinkingStars", &A::blinkingStars);
     b.field("sleepParticles", &A::sleepParticles);
     b.field("clock", &A::clock);
@@ -92,20 +76,7 @@ CUBBY_COMPONENT(AnimationHandler) {
     b.op("turnOnBlinkingStars", &A::turnOnBlinkingStars);
     b.op("turnOffBlinkingStars", &A::turnOffBlinkingStars);
     b.op("BedroomPosition", &A::BedroomPosition);
-    b.op("PlayViolin", &A::PlayViolin);
-    b.op("PlayDrums", &A::PlayDrums);
-    b.op("PlaySynthesizer", &A::PlaySynthesizer);
-    b.op("PlayGuitar", &A::PlayGuitar);
-    b.op("PlayTrumpet", &A::PlayTrumpet);
-    b.op("PlayWhistle", &A::PlayWhistle);
-    b.op("PlayHarp", &A::PlayHarp);
-    b.op("PlayPiano", &A::PlayPiano);
-    b.op("PlaySaxophone", &A::PlaySaxophone);
-    b.op("PlayXylophone", &A::PlayXylophone);
-    b.op("PlayMixer", &A::PlayMixer);
-    b.op("PlayBalaphone", &A::PlayBalaphone);
-    b.op("PlayFlute", &A::PlayFlute);
-    b.op("Sing", &A::Sing);
+    for (const Instrument& in : Instruments::all()) b.opCall(in.op, [&in](A& a) { a.perform(in); });
 }
 
 // Lifecycle --------------------------------------------------------------------------------------
@@ -118,19 +89,19 @@ void AnimationHandler::awake() {
 }
 
 void AnimationHandler::start() {
-    const std::string room = PetRoom::name();
-    if (room == Scenes::BATH_ROOM) {
+    const Room room = RoomContext::room();
+    if (room == Room::BathRoom) {
         toothBrush = GameObject::find("ToothBrush");
-        PetRoom::show(toothBrush, false);
+        RoomContext::show(toothBrush, false);
         toiletDoor = GameObject::find("ToiletDoor");
         flushWater = GameObject::find("Flush");
         showerCanvas = GameObject::find("ShowerCanvas");
-        PetRoom::show(showerCanvas, false);
+        RoomContext::show(showerCanvas, false);
         if (GameObject* bar = GameObject::find("RoomSpecificButtons")) {
             brushButton = bar->findChild("Button - Brush");
             showerButton = bar->findChild("Button - Shower");
         }
-    } else if (room == Scenes::BED_ROOM) {
+    } else if (room == Room::BedRoom) {
         // The bedroom starts suspended: the pet only sleeps and wakes there.
         StopRecording();
     }
@@ -206,31 +177,20 @@ void AnimationHandler::setPetScale(Vec3 s) {
     if (GameObject* pet = myCharacter.get()) pet->transform.localScale = s;
 }
 
+// The return to rest puts the pet back at its room's place; not in the bedroom, where it only
+// sleeps and wakes, and not under the shower.
 void AnimationHandler::placeForRoom() {
     GameObject* pet = myCharacter.get();
     DetectActions* da = myCharacterDetectActions.get();
-    if (!pet || !da) return;
-    const std::string room = PetRoom::name();
-    Transform& t = pet->transform;
-    if (room == Scenes::MAIN_ROOM) {
-        t.setPosition(da->myPosInMainRoom);
-        t.localEulerAngles = da->myRotInMainRoom;
-    } else if (room == Scenes::BATH_ROOM) {
-        if (!isShowerOn) {
-            t.setPosition(da->myPosInBathRoom);
-            t.localEulerAngles = da->myRotInBathRoom;
-        }
-    } else if (room == Scenes::PLAYGROUND_ROOM) {
-        t.setPosition(da->myPosInPlayground);
-        t.localEulerAngles = da->myRotInPlayground;
-    } else if (room == Scenes::GYM_ROOM) {
-        t.setPosition(da->myPosInGym);
-        t.localEulerAngles = da->myRotInGym;
-    }
+    const RoomPlacement* p = RoomContext::placement();
+    if (!pet || !da || !p || !p->onRest) return;
+    if (p->room == Room::BathRoom && isShowerOn) return;
+    pet->transform.setPosition(da->*p->position);
+    pet->transform.localEulerAngles = da->*p->rotation;
 }
 
 bool AnimationHandler::toothBrushShown() const {
-    return PetRoom::shown(toothBrush);
+    return RoomContext::shown(toothBrush);
 }
 
 // Entry points -----------------------------------------------------------------------------------
@@ -290,32 +250,13 @@ void AnimationHandler::RevertToIdle() {
 
     // Put away the instrument whose state still plays, first match only.
     if (da) {
-        const std::string violinState = da->playViolin ? da->playViolin->name : "PlayViolin";
-        struct Put {
-            std::string state;
-            void (DetectActions::*hide)();
-        };
-        const Put order[] = {
-            {"PlayDrums", &DetectActions::HideDrums},
-            {"PlaySynthesizer", &DetectActions::HideSynthesizer},
-            {violinState, &DetectActions::HideViolin},
-            {"PlayGuitar", &DetectActions::HideGuitar},
-            {"PlayTrumpet", &DetectActions::HideTrumpet},
-            {"PlayWhistle", &DetectActions::HideWhistle},
-            {"PlayHarp", &DetectActions::HideHarp},
-            {"PlayPiano", &DetectActions::HidePiano},
-            {"PlaySaxophone", &DetectActions::HideSaxophone},
-            {"PlayXylophone", &DetectActions::HideXylophone},
-            {"PlayMixer", &DetectActions::HideMixer},
-            {"PlayBalaphone", &DetectActions::HideBalaphone},
-            {"PlayFlute", &DetectActions::HideFlute},
-        };
-        for (const Put& p : order)
-            if (isPlaying(p.state)) {
-                (da->*p.hide)();
-                if (AudioSource* player = audioPlayingSource.get()) player->Stop();
-                break;
-            }
+        for (InstrumentId id : Instruments::putAwayOrder()) {
+            const Instrument& in = Instruments::of(id);
+            if (!isPlaying(stateOf(in))) continue;
+            da->Hide(in);
+            if (AudioSource* player = audioPlayingSource.get()) player->Stop();
+            break;
+        }
     }
 
     if (isInLoo) {
@@ -327,9 +268,9 @@ void AnimationHandler::RevertToIdle() {
     suspendActions = false;
 
     if (da && da->myTowel) da->myTowel->setActive(false);
-    PetRoom::show(toothBrush, false);
+    RoomContext::show(toothBrush, false);
     if (treadmill) callOperation("RemoveTreadmill");
-    PetRoom::show(rock, true);
+    RoomContext::show(rock, true);
 }
 
 void AnimationHandler::RemoveSlap() {
@@ -348,7 +289,7 @@ void AnimationHandler::Dance() {
         RevertToIdle();
         return;
     }
-    if (isInLoo || PetRoom::panelOpen() || toothBrushShown()) return;
+    if (isInLoo || RoomContext::panelOpen() || toothBrushShown()) return;
     RevertToIdle();
     DetectActions* da = myCharacterDetectActions.get();
     PlayAnim("Dance", da ? da->musicDanceLenght : 0, 1);
@@ -360,14 +301,14 @@ void AnimationHandler::FeetJump() {
         RevertToIdle();
         return;
     }
-    if (isInLoo || PetRoom::panelOpen() || toothBrushShown()) return;
+    if (isInLoo || RoomContext::panelOpen() || toothBrushShown()) return;
     RevertToIdle();
     PlayAnim("FeetJump", 1, 1);
     playSound(&InGameSoundManager::feetJump, 1);
 }
 
 void AnimationHandler::Fart() {
-    if (isPlaying("Fart") || isInLoo || PetRoom::panelOpen() || toothBrushShown()) return;
+    if (isPlaying("Fart") || isInLoo || RoomContext::panelOpen() || toothBrushShown()) return;
     RevertToIdle();
     DetectActions* da = myCharacterDetectActions.get();
     if (da) da->StopStar();

@@ -13,20 +13,20 @@
 // components can cancel and ask for them by name.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
+#include "catalogue/Instruments.h"
 #include "character/InGameSoundManager.h"
-#include "engine/anim/Animation.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/Sprite.h"
-#include "engine/scene/Component.h"
-#include "engine/sound/AudioSource.h"
+#include "platform/animation.h"
+#include "platform/audio.h"
+#include "platform/render.h"
+#include "platform/scene.h"
 
 namespace cubby {
 
 class DetectActions;
-struct Performance;
 
 class AnimationHandler : public Component {
   public:
@@ -68,9 +68,9 @@ class AnimationHandler : public Component {
     // The room's performance buttons ("Charachter Animations" of the room interface); those of
     // instruments the room does not offer stay unset.
     Ref<GameObject> danceButton;
-    Ref<GameObject> violinButton, drumsbutton, synthesizerButton, guitarButton, trumpetButton,
-        whistleButton, harpButton, pianoButton, saxophoneButton, xylophoneButton, mixerButton,
-        balaphoneButton, singButton, fluteButton;
+    /// By instrument; content sees them as "violinButton", "drumsbutton" ... (the instrument
+    /// table names them).
+    std::array<Ref<GameObject>, kInstrumentCount> instrumentButtons;
 
     // Per-room objects set by the room scene on its instance.
     Ref<GameObject> blinkingStars;
@@ -128,20 +128,10 @@ class AnimationHandler : public Component {
     void BedroomPosition();
 
     // Performances ------------------------------------------------------------------------
-    void PlayViolin();
-    void PlayDrums();
-    void PlaySynthesizer();
-    void PlayGuitar();
-    void PlayTrumpet();
-    void PlayWhistle();
-    void PlayHarp();
-    void PlayPiano();
-    void PlaySaxophone();
-    void PlayXylophone();
-    void PlayMixer();
-    void PlayBalaphone();
-    void PlayFlute();
-    void Sing();
+    /// A performance button's press (the operations "PlayViolin" ... "Sing"): offers an
+    /// unbought performance for sale, ends a playing one, else starts it.
+    void perform(const Instrument& in);
+    void perform(InstrumentId id) { perform(Instruments::of(id)); }
 
     /// The pet's clip player (on its rig), or nullptr.
     Animation* clipPlayer() const;
@@ -154,7 +144,9 @@ class AnimationHandler : public Component {
     void stopSound();
 
   private:
-    void perform(const Performance& p);
+    /// The pet's playing state of the performance; the violin's is named by the touch
+    /// component's `playViolin` clip.
+    std::string stateOf(const Instrument& in) const;
     void placeForRoom();
     void setPetScale(Vec3 s);
     void callVoiceLoop(const char* op);

@@ -2,67 +2,29 @@
 // room's button bar.
 #include "character/AnimationHandler.h"
 #include "character/DetectActions.h"
-#include "character/PetRoom.h"
-#include "engine/ui/Image.h"
-#include "shop/RoomUIManager.h"
+#include "character/RoomContext.h"
+#include "platform/ui.h"
 
 namespace cubby {
-
-namespace {
-
-// The offered instrument buttons, in the order the bar is searched and brought back.
-struct BarEntry {
-    Ref<GameObject> AnimationHandler::*button;
-    bool RoomUIManager::*offered;
-    const char* name;
-};
-
-const BarEntry kBarInFindOrder[] = {
-    {&AnimationHandler::violinButton, &RoomUIManager::DoIHaveViolin, "Button - Animation Violin"},
-    {&AnimationHandler::drumsbutton, &RoomUIManager::DoIHaveDrums, "Button - Animation Drums"},
-    {&AnimationHandler::synthesizerButton, &RoomUIManager::DoIHaveSynthesizer,
-     "Button - Animation Synthesizer"},
-    {&AnimationHandler::guitarButton, &RoomUIManager::DoIHaveGuitar, "Button - Animation Guitar"},
-    {&AnimationHandler::trumpetButton, &RoomUIManager::DoIHaveTrumpet,
-     "Button - Animation Trumpet"},
-    {&AnimationHandler::whistleButton, &RoomUIManager::DoIHaveWhistle,
-     "Button - Animation Whistle"},
-    {&AnimationHandler::harpButton, &RoomUIManager::DoIHaveHarp, "Button - Animation Harp"},
-    {&AnimationHandler::pianoButton, &RoomUIManager::DoIHavePiano, "Button - Animation Piano"},
-    {&AnimationHandler::saxophoneButton, &RoomUIManager::DoIHaveSaxophone,
-     "Button - Animation Saxophone"},
-    {&AnimationHandler::xylophoneButton, &RoomUIManager::DoIHaveXylophone,
-     "Button - Animation Xylophone"},
-    {&AnimationHandler::mixerButton, &RoomUIManager::DoIHaveMixer, "Button - Animation Mixer"},
-    {&AnimationHandler::balaphoneButton, &RoomUIManager::DoIHaveBalaphone,
-     "Button - Animation Balaphone"},
-    {&AnimationHandler::singButton, &RoomUIManager::DoISing, "Button - Animation Sing"},
-    {&AnimationHandler::fluteButton, &RoomUIManager::DoIHaveFlute, "Button - Animation Flute"},
-};
-
-// Hiding and showing for a performance goes drums first.
-const int kHideOrder[] = {1, 2, 0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
-
-bool offered(const BarEntry& e) {
-    RoomUIManager* room = RoomUIManager::instance.get();
-    return room && room->*e.offered;
-}
-
-}  // namespace
 
 void AnimationHandler::findRefForAnimationButtonsInBathroom() {
     GameObject* canvas = GameObject::find("EpicBasicButtonCanvas(Clone)");
     GameObject* bar = canvas ? canvas->findChild("Charachter Animations") : nullptr;
     if (!bar) return;
     danceButton = bar->findChild("Button - Animation 1");
-    for (const BarEntry& e : kBarInFindOrder)
-        if (offered(e)) this->*e.button = bar->findChild(e.name);
+    for (InstrumentId id : Instruments::buttonOrder()) {
+        const Instrument& in = Instruments::of(id);
+        if (RoomContext::offered(in))
+            instrumentButtons[in.index()] = bar->findChild(in.buttonName());
+    }
 }
 
+// The bar is hidden and shown drums first; after the toilet it comes back in the order its
+// buttons were found.
 void AnimationHandler::showButtons(bool shown, bool lavatoryOrder) {
-    for (int i = 0; i < 14; ++i) {
-        const BarEntry& e = kBarInFindOrder[lavatoryOrder ? i : kHideOrder[i]];
-        if (offered(e)) PetRoom::show(this->*e.button, shown);
+    for (InstrumentId id : lavatoryOrder ? Instruments::buttonOrder() : Instruments::hideOrder()) {
+        const Instrument& in = Instruments::of(id);
+        if (RoomContext::offered(in)) RoomContext::show(instrumentButtons[in.index()], shown);
     }
 }
 
@@ -75,26 +37,21 @@ void AnimationHandler::ShowUnnecessaryButtons() {
 }
 
 bool AnimationHandler::AreAnyInstrumentPlaying() const {
-    static const char* const states[] = {
-        "PlaySynthesizer", "PlayViolin",    "PlayGuitar", "PlayDrums",     "PlayTrumpet",
-        "PlayWhistle",     "PlayHarp",      "PlayPiano",  "PlaySaxophone", "PlayXylophone",
-        "PlayMixer",       "PlayBalaphone", "Sing",       "PlayFlute",
-    };
     Animation* a = clipPlayer();
     if (!a) return false;
-    for (const char* s : states)
-        if (a->IsPlaying(s)) return true;
+    for (const Instrument& in : Instruments::all())
+        if (a->IsPlaying(in.state)) return true;
     return false;
 }
 
 void AnimationHandler::hideRegularObjectsBathroom() {
-    PetRoom::show(toiletDoor, false);
-    PetRoom::show(flushWater, false);
+    RoomContext::show(toiletDoor, false);
+    RoomContext::show(flushWater, false);
 }
 
 void AnimationHandler::showRegularObjectsBathroom() {
-    PetRoom::show(toiletDoor, true);
-    PetRoom::show(flushWater, true);
+    RoomContext::show(toiletDoor, true);
+    RoomContext::show(flushWater, true);
 }
 
 // The toilet ------------------------------------------------------------------------------------
@@ -109,11 +66,11 @@ void AnimationHandler::Loo() {
     StopRecording();
     invoke("RevertToIdle", 10);
 
-    PetRoom::show(danceButton, false);
+    RoomContext::show(danceButton, false);
     HideUnnecessaryButtons();
-    PetRoom::show(brushButton, false);
-    PetRoom::show(showerButton, false);
-    PetRoom::show(flushWater, false);
+    RoomContext::show(brushButton, false);
+    RoomContext::show(showerButton, false);
+    RoomContext::show(flushWater, false);
 
     startFade("FadeOut");
     invoke("NowLoo", 0.5f);
@@ -125,7 +82,7 @@ void AnimationHandler::NowLoo() {
         a->state("Loo").speed = 0.3f;
         a->Play("Loo");
     }
-    PetRoom::show(rock, false);
+    RoomContext::show(rock, false);
     DetectActions* da = myCharacterDetectActions.get();
     if (GameObject* pet = myCharacter.get(); pet && da) {
         pet->transform.setPosition(da->myPoitionInLoo);
@@ -150,11 +107,11 @@ void AnimationHandler::GeneralPosFromLoo() {
     callVoiceLoop("SubsequentRecord");
     playSound(&InGameSoundManager::flush);
 
-    PetRoom::show(danceButton, true);
+    RoomContext::show(danceButton, true);
     showButtons(true, true);
-    PetRoom::show(brushButton, true);
-    PetRoom::show(showerButton, true);
-    PetRoom::show(flushWater, true);
+    RoomContext::show(brushButton, true);
+    RoomContext::show(showerButton, true);
+    RoomContext::show(flushWater, true);
     isInLoo = false;
     helpFadeInFunction();
 }
@@ -185,12 +142,12 @@ void AnimationHandler::toggleBrushButton() {
 
 void AnimationHandler::Brush() {
     if (AreAnyInstrumentPlaying()) RevertToIdle();
-    if (isInLoo || isSoapOnBody || PetRoom::panelOpen()) return;
+    if (isInLoo || isSoapOnBody || RoomContext::panelOpen()) return;
     stopSound();
     if (toothBrushShown()) {
         RevertToIdle();
     } else {
-        PetRoom::show(toothBrush, true);
+        RoomContext::show(toothBrush, true);
         if (Animation* a = clipPlayer()) {
             a->state("Brushing").speed = 0.2f;
             a->Play("Brushing");
@@ -210,18 +167,18 @@ void AnimationHandler::toggleShowerButton() {
     GameObject* pet = myCharacter.get();
     if (!isShowerOn) {
         setButtonPicture(showerButton.get(), showerOnSprite);
-        PetRoom::show(showerCanvas, false);
+        RoomContext::show(showerCanvas, false);
         if (pet && da) pet->transform.setPosition(da->myPosInBathRoom);
         showRegularObjectsBathroom();
         ShowUnnecessaryButtons();
-        PetRoom::show(danceButton, true);
+        RoomContext::show(danceButton, true);
     } else {
         setButtonPicture(showerButton.get(), showerOffSprite);
-        PetRoom::show(showerCanvas, true);
+        RoomContext::show(showerCanvas, true);
         if (pet && da) pet->transform.setPosition(da->myPosInShower);
         hideRegularObjectsBathroom();
         HideUnnecessaryButtons();
-        PetRoom::show(danceButton, false);
+        RoomContext::show(danceButton, false);
     }
 }
 

@@ -2,20 +2,16 @@
 
 #include <cmath>
 
-#include "catalogue/Scenes.h"
 #include "catalogue/SoundSwitch.h"
 #include "character/AnimationHandler.h"
 #include "character/ObjectMotion.h"
-#include "character/PetRoom.h"
-#include "engine/anim/Animator.h"
-#include "engine/base/Log.h"
-#include "engine/content/ContentLoader.h"
-#include "engine/content/Registry.h"
-#include "engine/input/Input.h"
-#include "engine/physics/Physics.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
-#include "shop/RoomUIManager.h"
+#include "character/RoomContext.h"
+#include "platform/animation.h"
+#include "platform/audio.h"
+#include "platform/input.h"
+#include "platform/physics.h"
+#include "platform/render.h"
+#include "platform/scene.h"
 
 namespace cubby {
 
@@ -60,39 +56,23 @@ CUBBY_COMPONENT(DetectActions) {
     b.field("starParticlesPositionInShower", &D::starParticlesPositionInShower);
     b.field("starParticlesPositionInPlayground", &D::starParticlesPositionInPlayground);
     b.field("starParticlesPositionInGym", &D::starParticlesPositionInGym);
-    b.field("musicViolinLenght", &D::musicViolinLenght);
-    b.field("musicDrumsLenght", &D::musicDrumsLenght);
-    b.field("musicSynthesizerLenght", &D::musicSynthesizerLenght);
-    b.field("musicGuitarLenght", &D::musicGuitarLenght);
-    b.field("musicTrumpetLenght", &D::musicTrumpetLenght);
-    b.field("musicWhistleLenght", &D::musicWhistleLenght);
-    b.field("musicHarpLenght", &D::musicHarpLenght);
-    b.field("musicPianoLenght", &D::musicPianoLenght);
-    b.field("musicSaxophoneLenght", &D::musicSaxophoneLenght);
-    b.field("musicXylophoneLenght", &D::musicXylophoneLenght);
-    b.field("musicMixerLenght", &D::musicMixerLenght);
-    b.field("musicBalaphoneLenght", &D::musicBalaphoneLenght);
-    b.field("musicFluteLenght", &D::musicFluteLenght);
-    b.field("musicSingLenght", &D::musicSingLenght);
+    // The performances' lengths, props and sticks, named by the instrument table.
+    for (const Instrument& in : Instruments::all()) {
+        const size_t i = in.index();
+        b.fieldRef(in.lengthField, [i](D& d) -> float& { return d.instruments[i].length; });
+    }
     b.field("musicDanceLenght", &D::musicDanceLenght);
-    b.field("violin", &D::violin);
-    b.field("gudalo", &D::gudalo);
-    b.field("drums", &D::drums);
-    b.field("synthesizer", &D::synthesizer);
-    b.field("guitar", &D::guitar);
-    b.field("guitarAmp", &D::guitarAmp);
-    b.field("trumpet", &D::trumpet);
-    b.field("whistle", &D::whistle);
-    b.field("harp", &D::harp);
-    b.field("piano", &D::piano);
-    b.field("saxophone", &D::saxophone);
-    b.field("xylophone", &D::xylophone);
-    b.field("mixer", &D::mixer);
-    b.field("flute", &D::flute);
-    b.field("balaphone", &D::balaphone);
-    b.field("drumSticks", &D::drumSticks);
-    b.field("xylophoneSticks", &D::xylophoneSticks);
-    b.field("balaphoneSticks", &D::balaphoneSticks);
+    for (const Instrument& in : Instruments::all())
+        for (size_t k = 0; k < 2; ++k)
+            if (in.propFields[k])
+                b.fieldRef(in.propFields[k], [i = in.index(), k](D& d) -> Ref<GameObject>& {
+                    return d.instruments[i].props[k];
+                });
+    for (const Instrument& in : Instruments::all())
+        if (in.hasSticks())
+            b.fieldRef(in.sticksField, [i = in.index()](D& d) -> std::vector<Ref<GameObject>>& {
+                return d.instruments[i].sticks;
+            });
     b.staticField("instance", &D::instance);
 
     b.op("StopStar", &D::StopStar);
@@ -100,32 +80,10 @@ CUBBY_COMPONENT(DetectActions) {
     b.op("MakeItSleep", &D::MakeItSleep);
     b.op("CallMakeItSleep", &D::CallMakeItSleep);
     b.op("CancelSleepInvoke", &D::CancelSleepInvoke);
-    b.op("SpawnViolin", &D::SpawnViolin);
-    b.op("SpawnDrums", &D::SpawnDrums);
-    b.op("SpawnSynthesizer", &D::SpawnSynthesizer);
-    b.op("SpawnGuitar", &D::SpawnGuitar);
-    b.op("SpawnTrumpet", &D::SpawnTrumpet);
-    b.op("SpawnWhistle", &D::SpawnWhistle);
-    b.op("SpawnHarp", &D::SpawnHarp);
-    b.op("SpawnPiano", &D::SpawnPiano);
-    b.op("SpawnSaxophone", &D::SpawnSaxophone);
-    b.op("SpawnXylophone", &D::SpawnXylophone);
-    b.op("SpawnMixer", &D::SpawnMixer);
-    b.op("SpawnBalaphone", &D::SpawnBalaphone);
-    b.op("SpawnFlute", &D::SpawnFlute);
-    b.op("HideViolin", &D::HideViolin);
-    b.op("HideDrums", &D::HideDrums);
-    b.op("HideSynthesizer", &D::HideSynthesizer);
-    b.op("HideGuitar", &D::HideGuitar);
-    b.op("HideTrumpet", &D::HideTrumpet);
-    b.op("HideWhistle", &D::HideWhistle);
-    b.op("HideHarp", &D::HideHarp);
-    b.op("HidePiano", &D::HidePiano);
-    b.op("HideSaxophone", &D::HideSaxophone);
-    b.op("HideXylophone", &D::HideXylophone);
-    b.op("HideMixer", &D::HideMixer);
-    b.op("HideBalaphone", &D::HideBalaphone);
-    b.op("HideFlute", &D::HideFlute);
+    for (const Instrument& in : Instruments::all())
+        if (in.hasProps()) b.opCall(in.spawnOp(), [&in](D& d) { d.Spawn(in); });
+    for (const Instrument& in : Instruments::all())
+        if (in.hasProps()) b.opCall(in.hideOp(), [&in](D& d) { d.Hide(in); });
 }
 
 // Lifecycle --------------------------------------------------------------------------------------
@@ -142,7 +100,7 @@ void DetectActions::start() {
     placeForRoom();
     layerMask = 256;
     if (GameObject* boss = GameObject::find("RoomBossObject"))
-        uiManager = boss->getComponent<RoomUIManager>();
+        uiManager = boss->getComponent("RoomUIManager");
     onceFlushGlow = false;
 }
 
@@ -151,29 +109,15 @@ void DetectActions::onDestroy() {
 }
 
 void DetectActions::placeForRoom() {
-    const std::string room = PetRoom::name();
+    const RoomPlacement* p = RoomContext::placement();
+    if (!p) return;
     Transform& t = transform();
-    if (room == Scenes::MAIN_ROOM) {
-        t.setPosition(myPosInMainRoom);
-        t.localEulerAngles = myRotInMainRoom;
-        t.localScale = myScaleInMainRoom;
-    } else if (room == Scenes::BATH_ROOM) {
-        t.setPosition(myPosInBathRoom);
-        t.localEulerAngles = myRotInBathRoom;
-    } else if (room == Scenes::BED_ROOM) {
-        t.setPosition(myPosAwakeInBed);
-        t.localEulerAngles = myRotAwakeInBed;
-        t.localScale = myScaleInBed;
-    } else if (room == Scenes::PLAYGROUND_ROOM) {
-        t.setPosition(myPosInPlayground);
-        t.localEulerAngles = myRotInPlayground;
+    t.setPosition(this->*p->position);
+    t.localEulerAngles = this->*p->rotation;
+    if (p->scale) t.localScale = this->*p->scale;
+    if (p->room == Room::PlayGround)
         if (AnimationHandler* ah = AnimationHandler::_instance.get())
             ah->characterPosInPlayground = myPosInPlayground;
-    } else if (room == Scenes::GYM_ROOM) {
-        t.setPosition(myPosInGym);
-        t.localEulerAngles = myRotInGym;
-        t.localScale = myScaleInGym;
-    }
 }
 
 // The touch step ---------------------------------------------------------------------------------
@@ -182,14 +126,14 @@ void DetectActions::update() {
     AnimationHandler* ah = AnimationHandler::_instance.get();
     if (!ah) return;
     if (ObjectMotion::bathroomObjectsDragged) return;
-    if (ah->isSoapOnBody || ah->coinsPanelActive || PetRoom::panelOpen()) return;
+    if (ah->isSoapOnBody || ah->coinsPanelActive || RoomContext::panelOpen()) return;
     // A press on a button, a card or a pop-up's dim layer belongs to the interface, from its
     // press to its release.
     if (Input::pointerTakenByInterface()) return;
 
     const Vec2 pointer = Input::mousePosition();
     const bool pressed = Input::getMouseButtonDown(0);
-    const bool inBedroom = PetRoom::is(Scenes::BED_ROOM);
+    const bool inBedroom = RoomContext::in(Room::BedRoom);
 
     if (pressed && (!ah->suspendActions || inBedroom)) {
         GameObject* hit = rayHit(pointer);
@@ -225,7 +169,7 @@ bool DetectActions::react(const std::shared_ptr<AnimationClip>& clip, AnimationH
 }
 
 void DetectActions::bodyTap(const std::string& zone, AnimationHandler& ah) {
-    const bool inBedroom = PetRoom::is(Scenes::BED_ROOM);
+    const bool inBedroom = RoomContext::in(Room::BedRoom);
     if (zone == "Head") {
         if (inBedroom) {
             if (ah.isPlaying("Sleep")) wakeInBed(ah);
@@ -321,7 +265,7 @@ void DetectActions::clockPress(GameObject* clock) {
         machine->SetTrigger("Ring");
         machine->SetBool("isRinging", true);
     }
-    if (RoomUIManager* room = uiManager.get()) room->LightOnOff();
+    if (RoomContext* room = RoomContext::current(); room && room->switchLight) room->switchLight();
 }
 
 GameObject* DetectActions::rayHit(Vec2 screen) const {
@@ -341,16 +285,13 @@ void DetectActions::StopStar() {
 }
 
 Vec3 DetectActions::starPosition() const {
-    const std::string room = PetRoom::name();
-    if (room == Scenes::MAIN_ROOM) return starParticlesPositionInMainRoom;
-    if (room == Scenes::BATH_ROOM) {
+    const RoomPlacement* p = RoomContext::placement();
+    if (!p || !p->stars) return {-0.1f, -0.7f, 0};
+    if (p->room == Room::BathRoom) {
         AnimationHandler* ah = AnimationHandler::_instance.get();
-        return ah && ah->isShowerOn ? starParticlesPositionInShower
-                                    : starParticlesPositionInBathRoom;
+        if (ah && ah->isShowerOn) return starParticlesPositionInShower;
     }
-    if (room == Scenes::PLAYGROUND_ROOM) return starParticlesPositionInPlayground;
-    if (room == Scenes::GYM_ROOM) return starParticlesPositionInGym;
-    return {-0.1f, -0.7f, 0};
+    return this->*p->stars;
 }
 
 void DetectActions::ShowStars() {
@@ -379,11 +320,7 @@ void DetectActions::MakeItSleep() {
         zzz->gameObject()->setActive(true);
         zzz->play();
     }
-    if (RoomUIManager* room = uiManager.get()) {
-        if (GameObject* lamp = room->roomLight.get())
-            if (auto* light = lamp->getComponent<Light>()) light->intensity = 0;
-        room->ChangeLightSprites();
-    }
+    if (RoomContext* room = RoomContext::current(); room && room->darkenRoom) room->darkenRoom();
     ah->playSound(&InGameSoundManager::snoring, 1);
 }
 

@@ -10,19 +10,19 @@
 // ray from the main camera hits (layer 8 only, at most 100 units).
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/anim/AnimationClip.h"
-#include "engine/base/Math.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/scene/Component.h"
+#include "catalogue/Instruments.h"
+#include "platform/animation.h"
+#include "platform/render.h"
+#include "platform/scene.h"
 
 namespace cubby {
 
 class AnimationHandler;
-class RoomUIManager;
 
 class DetectActions : public Component {
   public:
@@ -38,7 +38,9 @@ class DetectActions : public Component {
     bool isDragging = false;
     /// The head stars, made from the "Headstars" template on first use and reused.
     Ref<ParticleSystem> starParticles;
-    Ref<RoomUIManager> uiManager;
+    /// The room manager of the pet's room (by its registered name; the pet asks the room
+    /// context, not the manager, for what it needs).
+    Ref<Component> uiManager;
     /// The flush hint has been taken away in this room.
     bool onceFlushGlow = false;
 
@@ -73,29 +75,24 @@ class DetectActions : public Component {
     Vec3 starParticlesPositionInPlayground;
     Vec3 starParticlesPositionInGym;
 
-    // Lengths of the performances, seconds (the length of each piece of music).
-    float musicViolinLenght = 0;
-    float musicDrumsLenght = 0;
-    float musicSynthesizerLenght = 0;
-    float musicGuitarLenght = 0;
-    float musicTrumpetLenght = 0;
-    float musicWhistleLenght = 0;
-    float musicHarpLenght = 0;
-    float musicPianoLenght = 0;
-    float musicSaxophoneLenght = 0;
-    float musicXylophoneLenght = 0;
-    float musicMixerLenght = 0;
-    float musicBalaphoneLenght = 0;
-    float musicFluteLenght = 0;
-    float musicSingLenght = 0;
+    /// Length of the dance, seconds (the length of its music).
     float musicDanceLenght = 0;
 
-    // Instrument props, found by name when the pet is created, only for the performances the
-    // room offers; the others stay unset.
-    Ref<GameObject> violin, gudalo, drums, synthesizer, guitar, guitarAmp, trumpet, whistle, harp,
-        piano, saxophone, xylophone, mixer, flute, balaphone;
-    // Two sticks each, where the room's stick flag is set.
-    std::vector<Ref<GameObject>> drumSticks, xylophoneSticks, balaphoneSticks;
+    /// A performance's props and sticks, found by name when the pet is created and only for
+    /// the performances the room offers; the others stay unset.
+    struct InstrumentProps {
+        float length = 0;                      ///< seconds, the length of its music
+        std::array<Ref<GameObject>, 2> props;  ///< the main prop, and the violin's bow or the
+                                               ///< guitar's amplifier
+        std::vector<Ref<GameObject>> sticks;   ///< two slots where the room shows sticks
+    };
+    /// By instrument; the fields content sees ("musicViolinLenght", "violin", "drumSticks" ...)
+    /// are made from the instrument table.
+    std::array<InstrumentProps, kInstrumentCount> instruments;
+    InstrumentProps& instrument(InstrumentId id) { return instruments[static_cast<size_t>(id)]; }
+    const InstrumentProps& instrument(InstrumentId id) const {
+        return instruments[static_cast<size_t>(id)];
+    }
 
     void awake() override;
     void start() override;
@@ -108,32 +105,11 @@ class DetectActions : public Component {
     void CallMakeItSleep();
     void CancelSleepInvoke();
 
-    void SpawnViolin();
-    void SpawnDrums();
-    void SpawnSynthesizer();
-    void SpawnGuitar();
-    void SpawnTrumpet();
-    void SpawnWhistle();
-    void SpawnHarp();
-    void SpawnPiano();
-    void SpawnSaxophone();
-    void SpawnXylophone();
-    void SpawnMixer();
-    void SpawnBalaphone();
-    void SpawnFlute();
-    void HideViolin();
-    void HideDrums();
-    void HideSynthesizer();
-    void HideGuitar();
-    void HideTrumpet();
-    void HideWhistle();
-    void HideHarp();
-    void HidePiano();
-    void HideSaxophone();
-    void HideXylophone();
-    void HideMixer();
-    void HideBalaphone();
-    void HideFlute();
+    /// Shows the performance's props (unless they are out already), schedules its hide
+    /// operation after its length and shows its sticks where the room has them.
+    void Spawn(const Instrument& in);
+    /// Puts the props and sticks away when they are out.
+    void Hide(const Instrument& in);
 
   private:
     void findInstrumentProps();
@@ -149,13 +125,7 @@ class DetectActions : public Component {
     /// through the screen point meets within 100 units, or nullptr.
     GameObject* rayHit(Vec2 screen) const;
     Vec3 starPosition() const;
-    /// Shows the props (unless they are out already), schedules `hideOp` after `length` and
-    /// shows the sticks when the room has them.
-    void spawnProps(std::initializer_list<GameObject*> props, bool alreadyOut, const char* hideOp,
-                    float length, std::vector<Ref<GameObject>>* sticks, bool stickFlag);
-    /// Puts the props away when they are out, with the sticks.
-    void hideProps(std::initializer_list<GameObject*> props, bool out, const char* hideOp,
-                   std::vector<Ref<GameObject>>* sticks, bool stickFlag);
+    bool propsOut(const Instrument& in) const;
 
     bool reportedMissingClip_ = false;
     bool reportedClock_ = false;

@@ -1,6 +1,6 @@
 #include "character/InGameSoundManager.h"
 
-#include "engine/content/Registry.h"
+#include "platform/scene.h"
 
 namespace cubby {
 
@@ -34,9 +34,15 @@ CUBBY_COMPONENT(InGameSoundManager) {
     b.staticField("_instance", &InGameSoundManager::_instance);
 }
 
+InGameSoundManager::Slot InGameSoundManager::slot(std::string_view name) {
+    for (const SlotInfo& s : slots())
+        if (name == s.name) return s.slot;
+    return nullptr;
+}
+
 std::shared_ptr<AudioClip> InGameSoundManager::current(Slot slot) {
     InGameSoundManager* r = _instance.get();
-    return r ? r->*slot : nullptr;
+    return r && slot ? r->*slot : nullptr;
 }
 
 // Set on creation rather than at the first update, so that whatever the room's other

@@ -6,10 +6,11 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "engine/scene/Component.h"
-#include "engine/sound/AudioSource.h"
+#include "platform/audio.h"
+#include "platform/scene.h"
 
 namespace cubby {
 
@@ -57,6 +58,9 @@ class InGameSoundManager : public Component {
     };
     /// Every slot in content order, with its field name.
     static const std::vector<SlotInfo>& slots();
+    /// The slot of this field name (the instrument table names the performances' slots), or
+    /// nullptr.
+    static Slot slot(std::string_view name);
 
     /// The clip of `slot` in the current room's registry, or nullptr when there is no room
     /// registry or the slot is empty.

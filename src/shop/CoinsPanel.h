@@ -2,6 +2,7 @@
 // class-wide flag keeps the rooms' buttons, the back key and the pet aside.
 #pragma once
 
+#include "character/RoomContext.h"
 #include "platform/scene.h"
 
 namespace cubby {
@@ -11,7 +12,8 @@ class Text;
 class CoinsPanel : public Component {
   public:
     static inline Ref<CoinsPanel> instance;
-    static inline bool isCoinsPanelActive = false;
+    /// The flag lives in the room context, which every part of a room reads.
+    static inline bool& isCoinsPanelActive = RoomContext::coinsPanelActive;
 
     Ref<GameObject> freeCoinsPanel;
     Ref<GameObject> purchaseCoinsPanel;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "character/RoomContext.h"
 #include "platform/scene.h"
 
 namespace cubby {
@@ -18,7 +19,8 @@ class Text;
 
 class PopupPanel : public Component {
   public:
-    static inline bool isPopupPanelActive = false;
+    /// The flag lives in the room context, which every part of a room reads.
+    static inline bool& isPopupPanelActive = RoomContext::popupPanelActive;
 
     /// The question form's OK and cancel, hidden in the template.
     Ref<GameObject> okCancelGroup;

@@ -21,7 +21,7 @@ class Bedroom : public RoomFixture {
         ASSERT_NE(room(), nullptr);
         ASSERT_NE(energy(), nullptr);
     }
-    Light* light() const { return room()->roomLight->getComponent<Light>(); }
+    Light* light() const { return room()->bedroom.roomLight->getComponent<Light>(); }
     SleepEnergy* energy() const { return SleepEnergy::instance.get(); }
     GameObject* lightButton() const { return at("RoomSpecificCanvas/Button - LightToggleButton"); }
     std::string lightPicture() const {
@@ -32,7 +32,7 @@ class Bedroom : public RoomFixture {
         return at("BedBottomCanvas/BedBottom")->getComponent<Graphic>()->color;
     }
     Animation* petClips() const {
-        return room()->myCharacter ? room()->myCharacter->getComponentInChildren<Animation>()
+        return room()->context.pet ? room()->context.pet->getComponentInChildren<Animation>()
                                    : nullptr;
     }
     bool coinShown() const { return energy()->bonusCoin->activeSelf(); }
@@ -50,10 +50,10 @@ TEST_F(Bedroom, TheRoomOffersNoPerformancesAndShowsItsLightButton) {
     EXPECT_FALSE(ui("Charachter Animations/Button - Animation 1")->activeSelf());
     EXPECT_FALSE(ui("Charachter Animations/Button - Animation 2")->activeSelf());
     EXPECT_TRUE(ui("Charachter Animations/Button - MiniGames")->activeSelf());
-    EXPECT_EQ(room()->btnLightOnOff.get(), lightButton());
-    EXPECT_EQ(room()->bedBackground.get(), at("BackgroundCanvas/Background"));
-    EXPECT_EQ(room()->bedBack.get(), at("BackgroundCanvas/Bed/BedTop"));
-    EXPECT_EQ(room()->bedFront.get(), at("BedBottomCanvas/BedBottom"));
+    EXPECT_EQ(room()->bedroom.btnLightOnOff.get(), lightButton());
+    EXPECT_EQ(room()->bedroom.bedBackground.get(), at("BackgroundCanvas/Background"));
+    EXPECT_EQ(room()->bedroom.bedBack.get(), at("BackgroundCanvas/Bed/BedTop"));
+    EXPECT_EQ(room()->bedroom.bedFront.get(), at("BedBottomCanvas/BedBottom"));
     EXPECT_EQ(light()->intensity, 0.5f);
     EXPECT_FALSE(energy()->energyHolder->activeSelf());
 }
@@ -83,10 +83,10 @@ TEST_F(Bedroom, LightOffPutsThePetToSleepAndStartsTheBarLightOnWakesItAndEmpties
     EXPECT_EQ(lightPicture(), "art/ui/lightOff.svg");
     if (withPet) {
         EXPECT_TRUE(petClips()->IsPlaying("Idle"));
-        auto bed = SceneLink::getVec3(SceneLink::on(room()->myCharacter.get(), "DetectActions"),
+        auto bed = SceneLink::getVec3(SceneLink::on(room()->context.pet.get(), "DetectActions"),
                                       "myPosAwakeInBed");
         ASSERT_TRUE(bed.has_value());
-        Vec3 at = room()->myCharacter->transform.position();
+        Vec3 at = room()->context.pet->transform.position();
         EXPECT_NEAR(at.x, bed->x, 1e-4f);
         EXPECT_NEAR(at.y, bed->y, 1e-4f);
         // The wake-up cancelled the pending sleep: the pet stays awake.

@@ -64,27 +64,14 @@ TEST_F(PetContentTest, PerformanceLengthsMatchTheirMusic) {
     ASSERT_NE(pet, nullptr);
     auto* da = pet->getComponent<DetectActions>();
     ASSERT_NE(da, nullptr);
-    const std::pair<const char*, float DetectActions::*> lengths[] = {
-        {"violin", &DetectActions::musicViolinLenght},
-        {"drums", &DetectActions::musicDrumsLenght},
-        {"synthesizer", &DetectActions::musicSynthesizerLenght},
-        {"guitar", &DetectActions::musicGuitarLenght},
-        {"trumpet", &DetectActions::musicTrumpetLenght},
-        {"whistle", &DetectActions::musicWhistleLenght},
-        {"harp", &DetectActions::musicHarpLenght},
-        {"piano", &DetectActions::musicPianoLenght},
-        {"saxophone", &DetectActions::musicSaxophoneLenght},
-        {"xylophone", &DetectActions::musicXylophoneLenght},
-        {"mixer", &DetectActions::musicMixerLenght},
-        {"balaphone", &DetectActions::musicBalaphoneLenght},
-        {"flute", &DetectActions::musicFluteLenght},
-        {"sing", &DetectActions::musicSingLenght},
-        {"dance", &DetectActions::musicDanceLenght},
-    };
-    for (const auto& [name, field] : lengths) {
-        auto clip = Assets::load<audio::AudioClip>(std::string("sounds/") + name + ".wav");
+    std::vector<std::pair<std::string, float>> lengths;
+    for (const Instrument& in : Instruments::all())
+        lengths.emplace_back(in.clip, da->instruments[in.index()].length);
+    lengths.emplace_back("dance", da->musicDanceLenght);
+    for (const auto& [name, length] : lengths) {
+        auto clip = Assets::load<audio::AudioClip>("sounds/" + name + ".wav");
         ASSERT_NE(clip, nullptr) << name;
-        EXPECT_NEAR(da->*field, clip->length(), 0.001) << name;
+        EXPECT_NEAR(length, clip->length(), 0.001) << name;
     }
 }
 

@@ -42,8 +42,10 @@ TEST_F(ControllerTest, OpeningARoomSetsTheSingletonsAndClearsTheTvFlag) {
     EXPECT_EQ(petPos(), (Vec3{0, -1.5f, 0}));
     // Only offered performances get their button.
     EXPECT_EQ(ah->danceButton.get(), object("Button - Animation 1"));
-    EXPECT_EQ(ah->violinButton.get(), object("Button - Animation Violin"));
-    EXPECT_EQ(ah->synthesizerButton.get(), nullptr);
+    EXPECT_EQ(ah->instrumentButtons[Instruments::of(InstrumentId::Violin).index()].get(),
+              object("Button - Animation Violin"));
+    EXPECT_EQ(ah->instrumentButtons[Instruments::of(InstrumentId::Synthesizer).index()].get(),
+              nullptr);
 }
 
 TEST_F(ControllerTest, EachRoomPlacesThePetAndTheBathroomFindsItsObjects) {
@@ -418,8 +420,8 @@ TEST_F(ControllerTest, ARoomWithoutItsOptionalObjectsStillRunsThePet) {
             [&] { c.toggleBrushButton(); },
             [&] { c.toggleShowerButton(); },
             [&] { c.toggleShowerButton(); },
-            [&] { c.PlayViolin(); },
-            [&] { c.Sing(); },
+            [&] { c.perform(InstrumentId::Violin); },
+            [&] { c.perform(InstrumentId::Sing); },
             [&] { c.turnOnBlinkingStars(); },
             [&] { c.BedroomPosition(); },
             [&] { c.HideUnnecessaryButtons(); },
@@ -434,8 +436,8 @@ TEST_F(ControllerTest, ARoomWithoutItsOptionalObjectsStillRunsThePet) {
         EXPECT_FALSE(ah->isInLoo);
         da->MakeItSleep();
         da->ShowStars();
-        da->SpawnDrums();
-        da->HideDrums();
+        da->Spawn(Instruments::of(InstrumentId::Drums));
+        da->Hide(Instruments::of(InstrumentId::Drums));
         run(1);
         tap(zone("Head"));
         tap(zone("Head"));

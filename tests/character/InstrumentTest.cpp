@@ -28,30 +28,34 @@ class InstrumentTest : public PetRoomTest {
     }
     AudioSource* player() const { return ah->audioPlayingSource.get(); }
     bool stickShown(int i) const {
-        return da->drumSticks[static_cast<size_t>(i)]->activeInHierarchy();
+        return da->instrument(InstrumentId::Drums)
+            .sticks[static_cast<size_t>(i)]
+            ->activeInHierarchy();
     }
 };
 
 TEST_F(InstrumentTest, ThePetFindsAndHidesOnlyTheOfferedProps) {
     open("MainRoom");
-    EXPECT_EQ(da->violin.get(), object("Violin"));
-    EXPECT_EQ(da->gudalo.get(), object("Gudalo"));
-    EXPECT_EQ(da->guitarAmp.get(), object("GuitarAmp"));
-    EXPECT_EQ(da->synthesizer.get(), nullptr) << "the room does not offer it";
-    ASSERT_EQ(da->drumSticks.size(), 2u);
-    EXPECT_NE(da->drumSticks[0].get(), da->drumSticks[1].get());
+    EXPECT_EQ(da->instrument(InstrumentId::Violin).props[0].get(), object("Violin"));
+    EXPECT_EQ(da->instrument(InstrumentId::Violin).props[1].get(), object("Gudalo"));
+    EXPECT_EQ(da->instrument(InstrumentId::Guitar).props[1].get(), object("GuitarAmp"));
+    EXPECT_EQ(da->instrument(InstrumentId::Synthesizer).props[0].get(), nullptr)
+        << "the room does not offer it";
+    ASSERT_EQ(da->instrument(InstrumentId::Drums).sticks.size(), 2u);
+    EXPECT_NE(da->instrument(InstrumentId::Drums).sticks[0].get(),
+              da->instrument(InstrumentId::Drums).sticks[1].get());
     for (const char* p :
          {"Violin", "Gudalo", "Drums", "DrumStick", "Guitar", "Piano", "Synthesizer"})
         EXPECT_FALSE(shown(p)) << p;
 
-    open("MainRoom", [](RoomUIManager& r) { r.DoIHaveDrumSticks = false; });
-    EXPECT_TRUE(da->drumSticks.empty());
+    open("MainRoom", [](RoomUIManager& r) { r.context.offer(InstrumentId::Drums).sticks = false; });
+    EXPECT_TRUE(da->instrument(InstrumentId::Drums).sticks.empty());
 }
 
 TEST_F(InstrumentTest, ABoughtPerformanceShowsItsPropsAndPlaysForItsLength) {
     open("MainRoom");
     buyEverything();
-    ah->PlayDrums();
+    ah->perform(InstrumentId::Drums);
     EXPECT_EQ(state(), "PlayDrums");
     EXPECT_TRUE(ah->suspendActions);
     EXPECT_TRUE(shown("Drums"));
@@ -75,11 +79,11 @@ TEST_F(InstrumentTest, ABoughtPerformanceShowsItsPropsAndPlaysForItsLength) {
 TEST_F(InstrumentTest, ASecondPressEndsThePerformanceAtOnce) {
     open("MainRoom");
     buyEverything();
-    ah->PlayViolin();
+    ah->perform(InstrumentId::Violin);
     EXPECT_EQ(state(), "PlayViolin");
     EXPECT_TRUE(shown("Violin") && shown("Gudalo"));
     run(1);
-    ah->PlayViolin();
+    ah->perform(InstrumentId::Violin);
     EXPECT_EQ(state(), "Idle");
     EXPECT_FALSE(shown("Violin") || shown("Gudalo"));
     EXPECT_FALSE(player()->isPlaying());
@@ -90,10 +94,10 @@ TEST_F(InstrumentTest, ASecondPressEndsThePerformanceAtOnce) {
 TEST_F(InstrumentTest, AnotherPerformanceReplacesTheRunningOne) {
     open("MainRoom");
     buyEverything();
-    ah->PlayDrums();
+    ah->perform(InstrumentId::Drums);
     sounds();
     run(1);
-    ah->PlayGuitar();
+    ah->perform(InstrumentId::Guitar);
     EXPECT_EQ(state(), "PlayGuitar");
     EXPECT_FALSE(shown("Drums"));
     EXPECT_FALSE(stickShown(0) || stickShown(1));
@@ -112,7 +116,7 @@ TEST_F(InstrumentTest, AnotherPerformanceReplacesTheRunningOne) {
 TEST_F(InstrumentTest, PoseChangesAreUndoneByTheReturnToRest) {
     open("MainRoom");
     buyEverything();
-    ah->PlayPiano();
+    ah->perform(InstrumentId::Piano);
     EXPECT_EQ(pet->transform.localEulerAngles, (Vec3{0, 135, 0}));
     EXPECT_EQ(pet->transform.localScale, (Vec3{0.8f, 0.8f, 0.8f}));
     EXPECT_TRUE(shown("Piano"));
@@ -121,22 +125,22 @@ TEST_F(InstrumentTest, PoseChangesAreUndoneByTheReturnToRest) {
     EXPECT_EQ(pet->transform.localScale, Vec3::one());
     EXPECT_EQ(pet->transform.position(), (Vec3{0, -1.5f, 0}));
 
-    ah->PlayHarp();
+    ah->perform(InstrumentId::Harp);
     EXPECT_EQ(pet->transform.position(), (Vec3{1, -1.5f, 0}));
     EXPECT_FALSE(player()->loop) << "the harp plays once";
-    ah->PlayHarp();
+    ah->perform(InstrumentId::Harp);
     EXPECT_EQ(pet->transform.position(), (Vec3{0, -1.5f, 0}));
 }
 
 TEST_F(InstrumentTest, SingingHasNoPropsAndTheWhistlePlaysOnce) {
     open("MainRoom");
     buyEverything();
-    ah->Sing();
+    ah->perform(InstrumentId::Sing);
     EXPECT_EQ(state(), "Sing");
     EXPECT_TRUE(ah->AreAnyInstrumentPlaying());
     EXPECT_TRUE(player()->loop);
     EXPECT_TRUE(contains(sounds(), "sing"));
-    ah->PlayWhistle();
+    ah->perform(InstrumentId::Whistle);
     EXPECT_EQ(state(), "PlayWhistle");
     EXPECT_TRUE(shown("Whistle"));
     EXPECT_FALSE(player()->loop);
@@ -144,24 +148,24 @@ TEST_F(InstrumentTest, SingingHasNoPropsAndTheWhistlePlaysOnce) {
 
 TEST_F(InstrumentTest, AnUnboughtPerformanceAsksToBuyAndLeavesThePetAlone) {
     open("MainRoom");
-    ah->PlayViolin();
+    ah->perform(InstrumentId::Violin);
     EXPECT_EQ(room->roomClicked, Constants::ANIMATION_VIOLIN);
     EXPECT_EQ(state(), "Idle");
     EXPECT_FALSE(shown("Violin"));
     EXPECT_FALSE(ah->suspendActions);
     EXPECT_TRUE(sounds().empty());
 
-    ah->Sing();
+    ah->perform(InstrumentId::Sing);
     EXPECT_EQ(room->roomClicked, Constants::ANIMATION_SING);
 }
 
 TEST_F(InstrumentTest, WithAPanelOpenAPressDoesNothingAtAll) {
     open("MainRoom");
     PopupPanel::isPopupPanelActive = true;
-    ah->PlayGuitar();
+    ah->perform(InstrumentId::Guitar);
     EXPECT_EQ(room->roomClicked, "");
     buyEverything();
-    ah->PlayGuitar();
+    ah->perform(InstrumentId::Guitar);
     EXPECT_EQ(state(), "Idle");
     EXPECT_FALSE(shown("Guitar"));
 }
@@ -170,7 +174,7 @@ TEST_F(InstrumentTest, NoPerformanceWhileTheToothbrushIsOut) {
     open("BathRoom");
     buyEverything();
     ah->toggleBrushButton();
-    ah->PlayDrums();
+    ah->perform(InstrumentId::Drums);
     EXPECT_EQ(state(), "Brushing");
     EXPECT_FALSE(shown("Drums"));
 }
@@ -179,7 +183,7 @@ TEST_F(InstrumentTest, WithTheSoundOffAPerformancePlaysSilentlyForItsLength) {
     open("MainRoom");
     buyEverything();
     PlayerPrefs::SetInt(SoundSwitch::KEY, 0);
-    ah->PlayViolin();
+    ah->perform(InstrumentId::Violin);
     EXPECT_EQ(state(), "PlayViolin");
     EXPECT_TRUE(shown("Violin"));
     EXPECT_FALSE(player()->isPlaying());
@@ -191,13 +195,15 @@ TEST_F(InstrumentTest, WithTheSoundOffAPerformancePlaysSilentlyForItsLength) {
 TEST_F(InstrumentTest, TheScheduledHideAndTheReturnToRestMeetWithoutHarm) {
     open("MainRoom");
     buyEverything();
-    ah->PlayDrums();
-    da->HideDrums();  // the hide comes first: the props go, the performance plays on
+    ah->perform(InstrumentId::Drums);
+    da->Hide(Instruments::of(
+        InstrumentId::Drums));  // the hide comes first: the props go, the performance plays on
     EXPECT_FALSE(shown("Drums"));
     EXPECT_FALSE(da->isInvoking("HideDrums"));
     EXPECT_EQ(state(), "PlayDrums");
-    da->SpawnDrums();
-    da->SpawnDrums();  // already out: nothing more is scheduled twice
+    da->Spawn(Instruments::of(InstrumentId::Drums));
+    da->Spawn(
+        Instruments::of(InstrumentId::Drums));  // already out: nothing more is scheduled twice
     EXPECT_TRUE(shown("Drums"));
     ah->RevertToIdle();
     EXPECT_FALSE(shown("Drums"));

@@ -65,7 +65,7 @@ void PetRoomTest::open(const std::string& roomName,
     RoomUIManager::instance = room;
     pet = instantiate("PetCharacter");
     ASSERT_NE(pet, nullptr);
-    if (room) room->myCharacter = pet;
+    if (room) room->context.pet = pet;
     ah = GameObject::find("AnimationHandler")->getComponent<AnimationHandler>();
     ASSERT_NE(ah, nullptr);
     da = pet->getComponent<DetectActions>();

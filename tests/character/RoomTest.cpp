@@ -162,14 +162,15 @@ TEST_F(RealRoomTest, TheDrumsComeWithTheirSticksAndTheGuitarReplacesThem) {
     tap(button("Button - Animation Drums"));
     EXPECT_EQ(state(), "PlayDrums");
     int sticks = 0;
-    for (auto& s : da->drumSticks) sticks += s && s->activeInHierarchy();
+    for (auto& s : da->instrument(InstrumentId::Drums).sticks)
+        sticks += s && s->activeInHierarchy();
     EXPECT_EQ(sticks, 2);
     tap(button("Button - Animation Guitar"));
     EXPECT_EQ(state(), "PlayGuitar");
     EXPECT_FALSE(shown("InstrumentProps/Drums"));
-    for (auto& s : da->drumSticks) EXPECT_FALSE(s->activeInHierarchy());
+    for (auto& s : da->instrument(InstrumentId::Drums).sticks) EXPECT_FALSE(s->activeInHierarchy());
     EXPECT_EQ(ah->audioPlayingSource->clip, InGameSoundManager::_instance->guitar);
-    run(da->musicGuitarLenght + 0.1f);
+    run(da->instrument(InstrumentId::Guitar).length + 0.1f);
     EXPECT_EQ(state(), "Idle");
     EXPECT_FALSE(shown("InstrumentProps/Guitar"));
 }
@@ -253,7 +254,8 @@ TEST_F(RealRoomTest, TheBedroomClockRingsTheLightOffAndIsSilencedByAPress) {
     tap(clock);
     EXPECT_TRUE(machine->GetBool("isRinging"));
     EXPECT_EQ(state(), "Sleep");
-    GameObject* lamp = find("RoomBossObject")->getComponent<RoomUIManager>()->roomLight.get();
+    GameObject* lamp =
+        find("RoomBossObject")->getComponent<RoomUIManager>()->bedroom.roomLight.get();
     ASSERT_NE(lamp, nullptr);
     EXPECT_EQ(lamp->getComponent<Light>()->intensity, 0);
     run(0.5f);

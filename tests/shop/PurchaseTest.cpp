@@ -38,8 +38,8 @@ TEST_F(Shop, OwnedItemsLoseTheirLocksAndTheCounterShowsTheBalance) {
     EXPECT_EQ(coinsShown(), "1234");
     EXPECT_FALSE(room()->playGroundLock->activeInHierarchy());
     EXPECT_TRUE(room()->gymLock->activeInHierarchy());
-    EXPECT_FALSE(room()->animationPianoLock->activeInHierarchy());
-    EXPECT_TRUE(room()->animationGuitarLock->activeInHierarchy());
+    EXPECT_FALSE(room()->context.offer(InstrumentId::Piano).lock->activeInHierarchy());
+    EXPECT_TRUE(room()->context.offer(InstrumentId::Guitar).lock->activeInHierarchy());
 }
 
 TEST_F(Shop, TheOfferedButtonsFormOneCentredBarAndTheOthersStayHidden) {
@@ -59,7 +59,8 @@ TEST_F(Shop, TheOfferedButtonsFormOneCentredBarAndTheOthersStayHidden) {
         EXPECT_FALSE(
             ui(std::string("Charachter Animations/Button - Animation ") + i)->activeInHierarchy())
             << i;
-    EXPECT_FALSE(room()->btnAnimationFlute) << "a button the room does not offer is not wired";
+    EXPECT_FALSE(room()->context.offer(InstrumentId::Flute).button)
+        << "a button the room does not offer is not wired";
 }
 
 TEST_F(Shop, AnInstrumentTheRoomDoesNotOfferKeepsItsTemplateLockEvenWhenOwned) {
@@ -183,7 +184,7 @@ TEST_F(Shop, AnInstrumentButtonAsksThroughThePetAndBuysWithTheExactPrice) {
     EXPECT_EQ(popupText(), "Violin Purchased Successfully..!");
     EXPECT_EQ(PlayerPrefs::GetInt(Constants::MY_COINS), 0);
     EXPECT_TRUE(PlayerPrefs::HasKey(Constants::ANIMATION_VIOLIN));
-    EXPECT_FALSE(room()->animationViolinLock->activeSelf());
+    EXPECT_FALSE(room()->context.offer(InstrumentId::Violin).lock->activeSelf());
     EXPECT_EQ(coinsShown(), "0");
 }
 

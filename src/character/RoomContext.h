@@ -1,0 +1,117 @@
+// What the parts of a room share, in one place: which room this is, where the pet stands in it,
+// whether a pop-up or the coins panel is open, what the room offers (performances with their
+// prices, buttons and locks), and the handles to the pet, its controller and its touch
+// component.
+//
+// The room manager owns the context of its room and makes it current when it wakes; the pet's
+// components, the shop's parts and the bedroom light read it through RoomContext::current().
+// What the pet may ask of the parts above it (offer a purchase, switch or darken the bedroom
+// light) those parts plug in here, so the pet never reaches into their fields. Every question
+// has an answer without a room manager too (nothing offered, no purchase), so a scene with part
+// of its cast still runs.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/Instruments.h"
+#include "platform/scene.h"
+
+namespace cubby {
+
+class AnimationHandler;
+class DetectActions;
+
+enum class Room { Other, MainRoom, BathRoom, BedRoom, Gym, PlayGround };
+
+/// One performance as this room has it (room scene settings, then what the set-up found).
+struct InstrumentOffer {
+    bool offered = false;    ///< the room's bar offers it
+    bool sticks = false;     ///< the room shows sticks with it (drums, xylophone, balaphone)
+    int cost = 0;            ///< price in coins
+    Ref<GameObject> button;  ///< its button on the bar, found only when offered
+    Ref<GameObject> lock;    ///< the button's lock indicator
+};
+
+/// Where the pet stands in a room: the touch component's fields for it.
+struct RoomPlacement {
+    Room room;
+    Vec3 DetectActions::*position;  ///< world position
+    Vec3 DetectActions::*rotation;  ///< local Euler angles, degrees
+    Vec3 DetectActions::*scale;     ///< local scale on entering; nullptr keeps the scale
+    bool onRest;                    ///< the return to rest puts the pet back here
+    Vec3 DetectActions::*stars;     ///< where the head stars show; nullptr: the default place
+};
+
+class RoomContext {
+  public:
+    RoomContext();
+
+    /// The context of the room manager that woke last, or nullptr once it is gone.
+    static RoomContext* current();
+    /// Makes this the current context for as long as `owner` lives.
+    void makeCurrent(Component* owner);
+
+    // The room -------------------------------------------------------------------------------
+    /// The active scene's name ("MainRoom", "BathRoom", "BedRoom", "Gym", "PlayGround").
+    static std::string name();
+    static Room room();
+    static bool in(Room r) { return room() == r; }
+    /// The pet's placement in the current room, or nullptr outside the five rooms.
+    static const RoomPlacement* placement();
+
+    // Panels ----------------------------------------------------------------------------------
+    /// The pop-up and coins-panel flags (PopupPanel::isPopupPanelActive and
+    /// CoinsPanel::isCoinsPanelActive name these two).
+    static inline bool popupPanelActive = false;
+    static inline bool coinsPanelActive = false;
+    /// A pop-up or the coins panel is open: room buttons, the back key, touches on the pet and
+    /// the voice loop stand aside.
+    static bool panelOpen() { return popupPanelActive || coinsPanelActive; }
+
+    // What the room offers --------------------------------------------------------------------
+    std::array<InstrumentOffer, kInstrumentCount> offers;
+    InstrumentOffer& offer(InstrumentId id) { return offers[static_cast<std::size_t>(id)]; }
+    /// The current room offers it (false without a room manager).
+    static bool offered(const Instrument& in);
+    /// The current room offers it with its sticks.
+    static bool withSticks(const Instrument& in);
+
+    // The cast --------------------------------------------------------------------------------
+    Ref<GameObject> pet;
+    /// The room's controller: the one the set-up handed the pet to, else the AnimationHandler
+    /// on the object of that name, else the controller that woke last.
+    AnimationHandler* controller() const;
+    void setController(AnimationHandler* c);
+    /// The pet's touch component, else the one that woke last.
+    DetectActions* touch() const;
+
+    // Plugged in by the parts above the pet ---------------------------------------------------
+    /// Asks the player to buy the performance (the shop's question pop-up).
+    std::function<void(const Instrument&)> offerPurchase;
+    /// The bedroom light switch.
+    std::function<void()> switchLight;
+    /// The bedroom goes dark because the pet fell asleep.
+    std::function<void()> darkenRoom;
+
+    // Scene objects the pet's components look after -------------------------------------------
+    /// The object exists and is active in the scene.
+    static bool shown(const Ref<GameObject>& g) { return g && g->activeInHierarchy(); }
+    /// Shows or hides the object if it exists.
+    static void show(const Ref<GameObject>& g, bool on) {
+        if (g) g->setActive(on);
+    }
+    /// The first object of this name in the loaded scenes, active ones first, then hidden ones
+    /// (props wait hidden until a performance shows them).
+    static GameObject* findAnywhere(std::string_view name);
+    /// Every object with this tag, hidden ones included, depth first.
+    static std::vector<GameObject*> findAllWithTag(std::string_view tag);
+
+  private:
+    Ref<AnimationHandler> controller_;
+};
+
+}  // namespace cubby

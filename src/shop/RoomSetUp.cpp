@@ -1,0 +1,220 @@
+#include "shop/RoomSetUp.h"
+
+#include <vector>
+
+#include "catalogue/Scenes.h"
+#include "character/AnimationHandler.h"
+#include "character/DetectActions.h"
+#include "platform/audio.h"
+#include "platform/render.h"
+#include "platform/screen.h"
+#include "platform/store.h"
+#include "platform/ui.h"
+#include "shop/RoomNavigation.h"
+#include "shop/RoomPurchases.h"
+#include "shop/RoomUIManager.h"
+#include "shop/SceneLink.h"
+
+namespace cubby {
+namespace {
+
+void createCharacter(RoomUIManager& r) {
+    GameObject* pet = instantiate("Character");
+    if (!pet) {
+        Log::line(
+            "RoomUIManager: the template \"Character\" could not be made; the room has no pet.");
+        return;
+    }
+    r.context.pet = pet;
+    AnimationHandler* controller = r.context.controller();
+    if (!controller) {
+        Log::line("RoomUIManager: the room has no AnimationHandler to give the pet to.");
+        return;
+    }
+    r.context.setController(controller);
+    controller->myCharacter = pet;
+    if (auto* touch = pet->getComponent<DetectActions>())
+        controller->myCharacterDetectActions = touch;
+    controller->rock = GameObject::find("Rock");
+}
+
+void createInterface(RoomUIManager& r) {
+    GameObject* ui = instantiate("EpicBasicButtonCanvas");
+    if (!ui) {
+        Log::line(
+            "RoomUIManager: the template \"EpicBasicButtonCanvas\" could not be made; the room "
+            "has no buttons.");
+        return;
+    }
+    r.navButtonsCanvas = ui;
+    if (Canvas* c = ui->getComponent<Canvas>()) {
+        GameObject* cam = GameObject::find("Main Camera");
+        c->worldCamera = cam ? cam->getComponent<Camera>() : nullptr;
+    }
+}
+
+void wireCrossPromotion(RoomUIManager& r) {
+    GameObject* promo = GameObject::find("CrossPromoButton");
+    if (!promo) return;
+    r.crossPromoButton = promo;
+    if (Button* b = promo->getComponent<Button>()) {
+        b->onClick.addListener([] {
+            if (Component* ads = SceneLink::find("AdvertisementsManager"))
+                SceneLink::call(ads, "OnButton_ShowCrossPromotionAd");
+        });
+    }
+    promo->setActive(false);
+    // The advert manager shows the button once it has an app to promote.
+    Component* ads = SceneLink::find("AdvertisementsManager");
+    if (ads && SceneLink::hasOp(ads, "SetCrossPromoButton"))
+        SceneLink::call(ads, "SetCrossPromoButton", {promo->path()});
+}
+
+// Finds the button `group/name` under the room interface, keeps it in `field` and makes a press
+// call `press`.
+void wireButton(RoomUIManager& r, Ref<GameObject>& field, const std::string& group,
+                const std::string& name, std::function<void()> press) {
+    GameObject* g =
+        r.navButtonsCanvas ? r.navButtonsCanvas->findChild(group + "/" + name) : nullptr;
+    if (!g) {
+        Log::line("RoomUIManager: the room interface has no button \"" + group + "/" + name +
+                  "\".");
+        return;
+    }
+    field = g;
+    Button* b = g->getComponent<Button>();
+    if (!b) {
+        Log::line("RoomUIManager: \"" + g->path() + "\" is not a button.");
+        return;
+    }
+    b->onClick.addListener(std::move(press));
+}
+
+// A press that runs one of the controller's operations (the performances are its business).
+std::function<void()> controllerOp(RoomUIManager& r, std::string op) {
+    return [&ctx = r.context, op] {
+        AnimationHandler* controller = ctx.controller();
+        if (!controller || !controller->callOperation(op))
+            Log::line("RoomUIManager: no AnimationHandler in the room to " + op + ".");
+    };
+}
+
+void wireButtons(RoomUIManager& r) {
+    using R = RoomUIManager;
+    const std::string rooms = "RoomButtons", anims = "Charachter Animations";
+    auto own = [&r](void (R::*op)()) { return [&r, op] { (r.*op)(); }; };
+    wireButton(r, r.btnMainroom, rooms, "Button - Main", own(&R::loadMainRoom));
+    wireButton(r, r.btnBathroom, rooms, "Button - Bathroom", own(&R::loadBathRoom));
+    wireButton(r, r.btnBedroom, rooms, "Button - Bedroom", own(&R::loadBedRoom));
+    wireButton(r, r.btnGym, rooms, "Button - Gym", own(&R::loadGym));
+    if (r.btnGym) r.gymLock = r.btnGym->findChild("Lock Indicator");
+    wireButton(r, r.btnPlayroom, rooms, "Button - Playground", own(&R::loadPlayRoom));
+    if (r.btnPlayroom) r.playGroundLock = r.btnPlayroom->findChild("Lock Indicator");
+    wireButton(r, r.btnBack, "BackButton", "Button - Back", own(&R::Back));
+    wireButton(r, r.btnCoins, "OtherButtons", "Button - Coins", own(&R::showCoinsPanel));
+    wireButton(r, r.btnMiniGames, anims, "Button - MiniGames", own(&R::showMiniGames));
+    wireButton(r, r.btnAnimationOne, anims, "Button - Animation 1", controllerOp(r, "Dance"));
+    wireButton(r, r.btnAnimationTwo, anims, "Button - Animation 2", controllerOp(r, "Fart"));
+
+    std::vector<GameObject*> shown;
+    for (InstrumentId id : Instruments::barOrder()) {
+        const Instrument& in = Instruments::of(id);
+        InstrumentOffer& offer = r.context.offer(id);
+        if (!offer.offered) continue;
+        wireButton(r, offer.button, anims, in.buttonName(), controllerOp(r, in.op));
+        if (!offer.button) continue;
+        offer.lock = offer.button->findChild("Lock Indicator");
+        offer.button->setActive(true);
+        shown.push_back(offer.button.get());
+    }
+    // The template stacks every performance button on the bar's middle place; the offered ones
+    // are spread from there, side by side and centred, so the bar has no gaps.
+    if (shown.empty()) return;
+    auto* first = shown.front()->getComponent<RectTransform>();
+    if (!first) return;
+    const Vec2 middle = first->anchoredPosition;
+    const float centre = static_cast<float>(shown.size() - 1) / 2.0f;
+    for (size_t i = 0; i < shown.size(); ++i)
+        if (auto* rt = shown[i]->getComponent<RectTransform>())
+            rt->anchoredPosition = middle + r.instrumentBarStep * (static_cast<float>(i) - centre);
+}
+
+void hideOwnedLocks(RoomUIManager& r) {
+    auto hideIfOwned = [](const std::string& key, Ref<GameObject>& lock) {
+        if (lock && PlayerPrefs::HasKey(key)) lock->setActive(false);
+    };
+    hideIfOwned(Scenes::GYM_ROOM, r.gymLock);
+    hideIfOwned(Scenes::PLAYGROUND_ROOM, r.playGroundLock);
+    for (InstrumentId id : Instruments::barOrder())
+        hideIfOwned(Instruments::of(id).key, r.context.offer(id).lock);
+}
+
+// No performances in the bedroom: the pet only sleeps and wakes there.
+void bedroomSetUp(RoomUIManager& r) {
+    for (Ref<GameObject>* b : {&r.btnAnimationOne, &r.btnAnimationTwo})
+        if (*b) (*b)->setActive(false);
+    for (InstrumentOffer& offer : r.context.offers)
+        if (offer.button) offer.button->setActive(false);
+    r.bedroom.setUp(r.context, [&r] { r.LightOnOff(); });
+}
+
+void highlightCurrentRoom(RoomUIManager& r) {
+    const std::string scene = SceneManager::get().activeSceneName();
+    const struct {
+        const std::string& room;
+        Ref<GameObject>& button;
+        const std::shared_ptr<Sprite>& picture;
+    } rooms[] = {
+        {Scenes::MAIN_ROOM, r.btnMainroom, r.spriteMainroomAlt},
+        {Scenes::BATH_ROOM, r.btnBathroom, r.spriteBathroomAlt},
+        {Scenes::BED_ROOM, r.btnBedroom, r.spriteBedroomAlt},
+        {Scenes::PLAYGROUND_ROOM, r.btnPlayroom, r.spritePlayroomAlt},
+        {Scenes::GYM_ROOM, r.btnGym, r.spriteGymAlt},
+    };
+    for (const auto& room : rooms) {
+        if (room.room != scene || !room.button) continue;
+        if (Image* img = room.button->getComponent<Image>()) img->overrideSprite = room.picture;
+    }
+}
+
+}  // namespace
+
+void RoomSetUp::run(RoomUIManager& r) {
+    RoomUIManager::instance = &r;
+    r.context.makeCurrent(&r);
+    Screen::setOrientation(ScreenOrientation::Portrait);
+    Screen::setSleepTimeout(Screen::kNeverSleep);
+    createCharacter(r);
+    // The flush-interrupt flag of the room props resets itself with their scene; nothing to do
+    // here until those props exist.
+    createInterface(r);
+    if (GameObject* f = GameObject::find("ScreenFader"))
+        r.screenFader = f;
+    else
+        Log::line(
+            "RoomUIManager: the room has no object \"ScreenFader\"; room changes load at once.");
+    wireCrossPromotion(r);
+    if (AnimationHandler* controller = r.context.controller()) {
+        controller->findRefForAnimationButtonsInBathroom();
+        // The pet's sounds go through the sound player the controller's template brings beside
+        // it; a controller left without one is given it here.
+        if (!controller->audioPlayingSource)
+            if (auto* player = controller->getComponent<AudioSource>())
+                controller->audioPlayingSource = player;
+    }
+    wireButtons(r);
+    if (r.navButtonsCanvas) {
+        if (GameObject* m = r.navButtonsCanvas->findChild("Money/CoinsNumber"))
+            r.moneyText = m;
+        else
+            Log::line(
+                "RoomUIManager: the room interface has no \"Money/CoinsNumber\" for the coin "
+                "counter.");
+    }
+    hideOwnedLocks(r);
+    RoomPurchases::showCoins(r);
+    if (RoomContext::in(Room::BedRoom)) bedroomSetUp(r);
+    highlightCurrentRoom(r);
+}
+
+}  // namespace cubby
