@@ -132,7 +132,7 @@ TEST_F(ModalPopup, ASecondQuestionIsRefusedWhileOneIsUp) {
     ASSERT_EQ(room()->roomClicked, "Gym");
     Log::takeNew();
     // Through the pet's own operation and through the shop's directly.
-    pet()->PlayDrums();
+    pet()->perform(InstrumentId::Drums);
     room()->showPopup("Do you want to buy the Drums for 300 coins?", true);
     stepFrames(1);
     EXPECT_EQ(popupCount(), 1);

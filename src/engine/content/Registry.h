@@ -77,7 +77,7 @@ struct TypeInfo {
 };
 
 class Registry {
-  public:
+public:
     static Registry& get();
     const TypeInfo* find(std::string_view name);
     const TypeInfo* find(std::type_index type);
@@ -87,7 +87,7 @@ class Registry {
     template <class T>
     static bool add(const char* name, void (*describe)(TypeBuilder<T>&));
 
-  private:
+private:
     struct Pending {
         std::function<void(TypeInfo&)> describe;
         std::unique_ptr<TypeInfo> info;
@@ -100,7 +100,7 @@ class Registry {
 
 template <class T>
 class TypeBuilder {
-  public:
+public:
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
     /// A field the scene may fill and the script runner may print.
@@ -142,87 +142,89 @@ class TypeBuilder {
             }
             static_cast<T*>(c)->*member = v;
         };
+        return *this;
+    }
 
-        /// A field kept in a table rather than as a member of its own (one entry per row of a
-        /// catalogue): `get(T&)` returns a reference to it.
-        ///   b.fieldRef("DoIHaveViolin", [](Shop& s) -> bool& { return s.offers[0]; });
-        template <class Get>
-        TypeBuilder& fieldRef(std::string name, Get get) {
-            using F = std::remove_reference_t<std::invoke_result_t<Get, T&>>;
-            FieldInfo f;
-            f.name = std::move(name);
-            f.read = [get](Component* c, const nlohmann::json& j, LoadContext& ctx) {
-                FieldTraits<F>::read(j, get(*static_cast<T*>(c)), ctx);
-            };
-            f.print = [get](const Component* c) {
-                return FieldTraits<F>::print(get(*const_cast<T*>(static_cast<const T*>(c))));
-            };
-            f.write = [get](const Component* c) {
-                return FieldTraits<F>::write(get(*const_cast<T*>(static_cast<const T*>(c))));
-            };
-            info_.fields.push_back(std::move(f));
-            return *this;
-        }
+    /// A field kept in a table rather than as a member of its own (one entry per row of a
+    /// catalogue): `get(T&)` returns a reference to it.
+    ///   b.fieldRef("DoIHaveViolin", [](Shop& s) -> bool& { return s.offers[0]; });
+    template <class Get>
+    TypeBuilder& fieldRef(std::string name, Get get) {
+        using F = std::remove_reference_t<std::invoke_result_t<Get, T&>>;
+        FieldInfo f;
+        f.name = std::move(name);
+        f.read = [get](Component* c, const nlohmann::json& j, LoadContext& ctx) {
+            FieldTraits<F>::read(j, get(*static_cast<T*>(c)), ctx);
+        };
+        f.print = [get](const Component* c) {
+            return FieldTraits<F>::print(get(*const_cast<T*>(static_cast<const T*>(c))));
+        };
+        f.writeTo = [get](const Component* c, nlohmann::json& out) {
+            FieldTraits<F>::write(get(*const_cast<T*>(static_cast<const T*>(c))), out);
+        };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
 
-        /// An operation with no argument made from a function of the component, for operations
-        /// that come from a table: `fn(T&)` runs it.
-        template <class Fn>
-        TypeBuilder& opCall(std::string name, Fn fn) {
-            OpInfo o;
-            o.name = std::move(name);
-            o.call = [fn](Component* c, const std::vector<std::string>& args) -> bool {
-                if (!args.empty()) return false;
-                fn(*static_cast<T*>(c));
-                return true;
-            };
-            info_.ops.push_back(std::move(o));
-            return *this;
-        }
+    /// An operation with no argument made from a function of the component, for operations
+    /// that come from a table: `fn(T&)` runs it.
+    template <class Fn>
+    TypeBuilder& opCall(std::string name, Fn fn) {
+        OpInfo o;
+        o.name = std::move(name);
+        o.call = [fn](Component* c, const std::vector<std::string>& args) -> bool {
+            if (!args.empty()) return false;
+            fn(*static_cast<T*>(c));
+            return true;
+        };
+        info_.ops.push_back(std::move(o));
+        return *this;
+    }
 
-        /// An operation taking no argument or one int, float, bool or string argument.
-        template <class R, class... A>
-        TypeBuilder& op(const char* name, R (T::*fn)(A...)) {
-            static_assert(sizeof...(A) <= 1, "operations take at most one argument");
-            OpInfo o;
-            o.name = name;
-            o.arity = sizeof...(A);
-            o.isRoutine = std::is_same_v<R, Routine>;
-            std::string opName = name;
-            o.call = [fn, opName](Component* c, const std::vector<std::string>& args) -> bool {
-                return callWith<R, A...>(static_cast<T*>(c), fn, args, opName);
-            };
-            info_.ops.push_back(std::move(o));
-            return *this;
-        }
+    /// An operation taking no argument or one int, float, bool or string argument.
+    template <class R, class... A>
+    TypeBuilder& op(const char* name, R (T::*fn)(A...)) {
+        static_assert(sizeof...(A) <= 1, "operations take at most one argument");
+        OpInfo o;
+        o.name = name;
+        o.arity = sizeof...(A);
+        o.isRoutine = std::is_same_v<R, Routine>;
+        std::string opName = name;
+        o.call = [fn, opName](Component* c, const std::vector<std::string>& args) -> bool {
+            return callWith<R, A...>(static_cast<T*>(c), fn, args, opName);
+        };
+        info_.ops.push_back(std::move(o));
+        return *this;
+    }
 
-        /// A static field of the class, printable by the script runner.
-        template <class F>
-        TypeBuilder& staticField(const char* name, F* var) {
-            info_.statics.push_back({name, [var] { return FieldTraits<F>::print(*var); }});
-            return *this;
-        }
+    /// A static field of the class, printable by the script runner.
+    template <class F>
+    TypeBuilder& staticField(const char* name, F* var) {
+        info_.statics.push_back({name, [var] { return FieldTraits<F>::print(*var); }});
+        return *this;
+    }
 
-        /// Declares that T derives from the registered component B (fields and operations of B
-        /// are found on T too, and a lookup by B's name finds T).
-        template <class B>
-        TypeBuilder& base() {
-            info_.bases.push_back(typeid(B));
-            return *this;
-        }
+    /// Declares that T derives from the registered component B (fields and operations of B
+    /// are found on T too, and a lookup by B's name finds T).
+    template <class B>
+    TypeBuilder& base() {
+        info_.bases.push_back(typeid(B));
+        return *this;
+    }
 
-      private:
-        template <class R, class... A>
-        static bool callWith(T * self, R(T::*fn)(A...), const std::vector<std::string>& args,
-                             const std::string& name);
-        TypeInfo& info_;
-    };
+private:
+    template <class R, class... A>
+    static bool callWith(T* self, R (T::*fn)(A...), const std::vector<std::string>& args,
+                         const std::string& name);
+    TypeInfo& info_;
+};
 
 }  // namespace cubby
 
 #include "engine/content/Registry.inl"
 
-#define CUBBY_COMPONENT(T)                                     \
-    static void cubbyDescribe_##T(::cubby::TypeBuilder<T>& b); \
-    [[maybe_unused]] static const bool cubbyRegistered_##T =   \
-        ::cubby::Registry::add<T>(#T, &cubbyDescribe_##T);     \
+#define CUBBY_COMPONENT(T)                                                          \
+    static void cubbyDescribe_##T(::cubby::TypeBuilder<T>& b);                     \
+    [[maybe_unused]] static const bool cubbyRegistered_##T =                        \
+        ::cubby::Registry::add<T>(#T, &cubbyDescribe_##T);                          \
     static void cubbyDescribe_##T([[maybe_unused]] ::cubby::TypeBuilder<T>& b)
