@@ -62,7 +62,7 @@ TEST_F(ModalPopup, TheAnswersOkOverTheTummyClosesTheAnswerAndLeavesThePetAlone) 
     Camera* cam = Camera::main();
     Vec3 at = zone->transform.position();
     Vec3 want = cam->screenToWorldPoint({tummy.x, tummy.y, cam->worldToScreenPoint(at).z});
-    Transform& petPlace = room()->myCharacter->transform;
+    Transform& petPlace = room()->context.pet->transform;
     petPlace.setPosition(petPlace.position() + Vec3{want.x - at.x, want.y - at.y, 0});
     stepFrames(2);
     ASSERT_EQ(zoneUnder(tummy), "Tummy") << "the case needs the OK over the tummy";

@@ -37,7 +37,7 @@ class Question : public PopupPictures, public ::testing::WithParamInterface<Ques
 TEST_P(Question, ShowsTheItemsButtonPictureAndItsPriceAboveTheWords) {
     const QuestionCase& c = GetParam();
     openRoom("MainRoom", 120);
-    room()->animationSingCost = 150;  // the card shows the price of the moment
+    room()->context.offer(InstrumentId::Sing).cost = 150;  // the card shows the price of the moment
     tap(ui(c.button));
     stepFrames(1);
     ASSERT_EQ(popupCount(), 1);
