@@ -18,6 +18,7 @@ struct AppOptions {
     std::string mic;             // headless: the microphone hears this WAV file
     std::string permissions = "grant";  // grant, refuse or ask
     bool verbose = false;               // let the sound and display libraries' own messages through
+    std::optional<int> restoreBackup;   // --restore-backup: 0 lists the backups, N restores one
 };
 
 }  // namespace cubby

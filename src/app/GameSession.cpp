@@ -59,6 +59,15 @@ bool GameSession::boot() {
 
     std::filesystem::path dataDir = options_.dataDir.empty() ? defaultDataDir() : std::filesystem::path(options_.dataDir);
     storeFile_ = dataDir / "store.sqlite3";
+    // One game per saved game: a second copy exits here, before it touches the store.
+    std::string busy;
+    if (!lock_.acquire(dataDir, busy)) {
+        std::fprintf(stderr,
+                     "cubby: %s. Only one copy of the game can use a saved game at a time: close "
+                     "the other one first, or start this one with --data-dir DIR.\n",
+                     busy.c_str());
+        return false;
+    }
     store_ = std::make_unique<Store>(storeFile_);
     PlayerPrefs::use(store_.get());
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/AppOptions.h"
+#include "engine/store/DataFolderLock.h"
 
 namespace cubby {
 
@@ -31,6 +32,7 @@ public:
 
 private:
     AppOptions options_;
+    DataFolderLock lock_;  // held for the whole session; declared first so it is released last
     std::unique_ptr<Store> store_;
     std::filesystem::path storeFile_;
     bool down_ = false;

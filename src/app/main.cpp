@@ -6,6 +6,7 @@
 
 #include "app/AppOptions.h"
 #include "app/HeadlessLoop.h"
+#include "app/RestoreBackup.h"
 #include "app/ScriptRunner.h"
 #include "app/WindowLoop.h"
 
@@ -52,6 +53,10 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"grant", "refuse", "ask"}));
     app.add_flag("--verbose", o.verbose,
                  "Show the sound and display libraries' own messages and details");
+    app.add_option("--restore-backup", o.restoreBackup,
+                   "List the backups of the saved game, or restore backup N")
+        ->expected(0, 1)
+        ->default_str("0");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -69,6 +74,7 @@ int main(int argc, char** argv) {
         std::cout << cubby::ScriptRunner::help();
         return 0;
     }
+    if (o.restoreBackup) return cubby::runRestoreBackup(o);
     if (o.headless) return cubby::runHeadless(o);
     return cubby::runWindow(o);
 }

@@ -55,6 +55,8 @@ struct DamageCase {
 const DamageCase kDamageCases[] = {
     {"random bytes", [](const auto& f) { writeBytes(f, garbage(8192)); }},
     {"zero-length file", [](const auto& f) { writeBytes(f, ""); }},
+    {"one byte", [](const auto& f) { writeBytes(f, "x"); }},
+    {"a text file", [](const auto& f) { writeBytes(f, std::string(600, 't')); }},
     {"another program's database",
      [](const auto& f) {
          RawDb raw(f);

@@ -1,6 +1,9 @@
 // The persistent key-value store: integers and strings by key, kept in memory and written back
 // to an SQLite file. Reads never touch the disk; save() writes every change since the last save
 // in one transaction, so a crash leaves either the old or the new state, never half of one.
+// Every row carries a checksum, checked when the file is read; the last few good states are
+// kept beside the file as backups ("<file>.backup-1", the newest, to "-3"), and a value that
+// fails its check is restored from the newest backup in which it is whole.
 // It is used from the main loop only (no locking), and dropping a Store does not save: the app
 // saves at scene change, pause and quit.
 #pragma once
@@ -9,6 +12,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <variant>
@@ -21,7 +25,9 @@ class Store {
     /// A store held only in memory (tests, or the fallback when no file can be opened).
     Store();
     /// Opens or creates the store file. A damaged or unreadable file is moved aside
-    /// (to "<file>.damaged-<unix time>") and a fresh store starts; the log says so.
+    /// (to "<file>.damaged-<unix time>") and the newest whole backup, or a fresh store, takes
+    /// its place; the log says so. A file that can be read but not written (no room on the disk
+    /// for SQLite's side files) is read, and saving is paused until a save can write.
     explicit Store(const std::filesystem::path& file);
     ~Store();
     Store(const Store&) = delete;
@@ -44,6 +50,23 @@ class Store {
     /// True when there are changes not yet written.
     bool dirty() const;
 
+    /// True while the file cannot be written: changes are kept in memory (said once in the log).
+    bool savingPaused() const { return savingPaused_; }
+
+    struct BackupInfo {
+        int number = 0;  // 1 is the newest
+        std::filesystem::path file;
+        std::filesystem::file_time_type written;
+        bool whole = false;  // it opens and passes its checks
+        size_t values = 0;
+        std::optional<int> coins;  // its "MyCoins", when it has one
+    };
+    /// The backups kept beside `file`, newest first.
+    static std::vector<BackupInfo> backups(const std::filesystem::path& file);
+    /// Puts backup `number` in the place of `file`, which is kept as "<file>.replaced-<time>".
+    /// `report` says what was done, or why not. No store may have the file open.
+    static bool restoreBackup(const std::filesystem::path& file, int number, std::string& report);
+
     /// Every key and its value as text, sorted by key (the developer overlay and tests use it).
     std::vector<std::pair<std::string, std::string>> entries() const;
     const std::filesystem::path& file() const { return file_; }
@@ -52,7 +75,14 @@ class Store {
     using Value = std::variant<int, std::string>;
     struct Db;  // the open SQLite connection and its statements
     void openFile();
-    void loadAll();
+    void openReadOnly(const std::string& why);
+    void pauseSaving(const std::string& why);
+    /// Reads every row; returns the keys whose rows failed their check.
+    std::vector<std::string> loadAll();
+    void repairFromBackups(const std::vector<std::string>& failed);
+    void makeBackup();
+    /// Copies the newest whole backup into the file's place; its name, or "" when there is none.
+    std::string restoreNewestBackup();
     bool writeChanges();
     /// After the file vanished under us: the next save rewrites the whole store.
     void markEverythingChanged();
@@ -64,6 +94,7 @@ class Store {
     std::set<std::string> changed_;  // keys written or deleted since the last save
     bool clearedAll_ = false;        // deleteAll() since the last save
     bool loaded_ = false;            // the file's values are in values_ (or there is no file)
+    bool savingPaused_ = false;      // the file could be read but not written
 };
 
 }  // namespace cubby
