@@ -87,7 +87,11 @@ TEST(WindowPath, SpokenWordsThroughSdlCaptureComeOutOfTheDeviceRaised) {
             std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
         auto next = Clock::now(), last = next;
         VoiceRecognitionRepeating* loop = nullptr;
-        for (int frame = 0; frame < 9 * 60; ++frame) {
+        // Until the answer has been played out and a little more (at most 30 s: a loaded
+        // machine may run the frames slower than the clock).
+        int after = -1;
+        for (int frame = 0; frame < 30 * 60 && after != 0; ++frame) {
+            if (after > 0) --after;
             auto now = Clock::now();
             float dt = std::chrono::duration<float>(now - last).count();
             last = now;
@@ -104,6 +108,7 @@ TEST(WindowPath, SpokenWordsThroughSdlCaptureComeOutOfTheDeviceRaised) {
                 // what is queued ahead of it.
                 outputLag = output.queuedFrames() / 44100.0;
             }
+            if (replied && after < 0 && !loop->replaySource()->isPlaying()) after = 30;
             next += period;
             std::this_thread::sleep_until(next);
         }
