@@ -19,6 +19,8 @@ struct AppOptions {
     std::string permissions = "grant";  // grant, refuse or ask
     bool verbose = false;               // let the sound and display libraries' own messages through
     std::optional<int> restoreBackup;   // --restore-backup: 0 lists the backups, N restores one
+    std::string ads = "on";             // on, off or never-ready
+    std::string grownUpGate = "on";     // on or off
 };
 
 }  // namespace cubby

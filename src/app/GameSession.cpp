@@ -11,6 +11,8 @@
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "engine/services/AndroidPermissions.h"
+#include "engine/services/Services.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/Store.h"
 
@@ -56,6 +58,13 @@ bool GameSession::boot() {
         return false;
     }
     if (options_.seed) Random::seed(*options_.seed);
+
+    // The phone's services: how permissions are answered, whether adverts show, the gate.
+    ServiceSettings& services = Services::settings();
+    Services::parsePermissions(options_.permissions, services.permissions);
+    Services::parseAds(options_.ads, services.ads);
+    services.grownUpGate = options_.grownUpGate != "off";
+    AndroidPermissions::applyStartingState();
 
     std::filesystem::path dataDir = options_.dataDir.empty() ? defaultDataDir() : std::filesystem::path(options_.dataDir);
     storeFile_ = dataDir / "store.sqlite3";

@@ -36,7 +36,6 @@ int runHeadless(const AppOptions& options) {
     }
     headless::FileCapture capture;
     AudioSystem::microphone().setDriver(&capture);
-    AudioSystem::microphone().setPermission(options.permissions != "refuse");
     if (!options.mic.empty()) capture.play(options.mic);
     // Outside addresses are written down, never opened.
     RecordingUrlOpener urls;

@@ -102,7 +102,6 @@ int runWindow(const AppOptions& options) {
     gSound = &sound;
     sound.output.open(AudioSystem::mixer());  // no device: one log line, the game runs silent
     AudioSystem::microphone().setDriver(&sound.capture);
-    AudioSystem::microphone().setPermission(options.permissions != "refuse");
     RenderModule::get();
     // Debug panels and the F1 overlay; without them the game runs on.
     sdl::SdlImgui imgui;

@@ -57,6 +57,11 @@ int main(int argc, char** argv) {
                    "List the backups of the saved game, or restore backup N")
         ->expected(0, 1)
         ->default_str("0");
+    app.add_option("--ads", o.ads, "Adverts: on (house adverts), off (none at all) or never-ready")
+        ->check(CLI::IsMember({"on", "off", "never-ready"}));
+    app.add_option("--grown-up-gate", o.grownUpGate,
+                   "Ask a grown-up before an outside address opens: on or off (tests, kiosks)")
+        ->check(CLI::IsMember({"on", "off"}));
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

@@ -1,6 +1,7 @@
 // The game's view of drawing: cameras (orthographic; "Main Camera" is the main one), and the
 // renderers, lights, particles and texts that the window module draws (TextMesh: a text standing
-// in the world, such as the TV's letter).
+// in the world, such as the TV's letter); pictures made at run time from encoded bytes
+// (Texture2D).
 #pragma once
 
 #include "engine/render/Camera.h"
@@ -10,3 +11,4 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/render/Texture2D.h"

@@ -97,7 +97,8 @@ TEST_F(ModalPopup, UnderTheAnswerTheBackKeyOnlyClosesIt) {
     EXPECT_FALSE(logSays("MainScene")) << "the room stayed";
     EXPECT_EQ(scene(), "MainRoom");
     backKey();
-    EXPECT_TRUE(logSays("MainScene")) << "with no pop-up the back key leaves the room";
+    waitSeconds(1.2f);
+    EXPECT_EQ(scene(), "MainScene") << "with no pop-up the back key leaves the room";
 }
 
 TEST_F(ModalPopup, TheDimLayerCoversTheInstrumentsAndRoomButtons) {

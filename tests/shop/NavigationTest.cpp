@@ -98,17 +98,15 @@ TEST_F(Navigation, UnderAPopupRoomButtonsAndTheBackKeyDoNothing) {
     EXPECT_EQ(popupCount(), 1) << "the paid rooms asked nothing more";
     Log::takeNew();
     waitSeconds(1.5f);
-    EXPECT_EQ(scene(), "MainRoom");
-    EXPECT_FALSE(logSays("MainScene")) << "back did not try the title scene";
+    EXPECT_EQ(scene(), "MainRoom") << "back did not leave for the title scene";
     // The back key closes the pop-up instead, and only then works for the room.
     backKey();
     EXPECT_EQ(popupCount(), 0);
     EXPECT_FALSE(PopupPanel::isPopupPanelActive);
-    EXPECT_FALSE(logSays("MainScene"));
-    backKey();
-    EXPECT_TRUE(logSays("MainScene"))
-        << "the title scene is asked for (and refused while it is not built)";
     EXPECT_EQ(scene(), "MainRoom");
+    backKey();
+    waitSeconds(1.2f);
+    EXPECT_EQ(scene(), "MainScene") << "the second press leads back to the title scene";
 }
 
 TEST_F(Navigation, UnderAPopupTheCoinsOperationStillOpensTheFreeCoinsScene) {
@@ -131,16 +129,16 @@ TEST_F(Navigation, UnderAPopupTheCoinsOperationStillOpensTheFreeCoinsScene) {
 TEST_F(Navigation, UnderAPopupTheMiniGamesOperationStillOpensTheHubAndRemembersTheRoom) {
     openRoom("BathRoom", 120);
     tap(roomButton("Playground"));
-    Log::takeNew();
     tap(ui("Charachter Animations/Button - MiniGames"));
-    EXPECT_FALSE(logSays("MiniGamesScene")) << "the dim layer took the press";
+    stepFrames(1);
+    EXPECT_EQ(scene(), "BathRoom") << "the dim layer took the press";
     room()->showMiniGames();
     stepFrames(1);
     EXPECT_EQ(RoomUIManager::previousLoadedLevel, "BathRoom");
     EXPECT_EQ(PlayerPrefs::GetString(Scenes::PREVIOUS_LOADED_LEVEL), "BathRoom");
     EXPECT_FALSE(store->dirty()) << "the hub's return is flushed at once";
-    EXPECT_TRUE(logSays("MiniGamesScene"))
-        << "the hub is asked for (refused while it is not built)";
+    EXPECT_EQ(scene(), "MiniGamesScene");
+    EXPECT_FALSE(PopupPanel::isPopupPanelActive) << "the pop-up ended with its room";
 }
 
 TEST_F(Navigation, TheFreeCoinsSceneGoesBackToTheRoomItCameFrom) {

@@ -22,6 +22,7 @@ import ninja  # noqa: E402
 import rooms  # noqa: E402
 import ui  # noqa: E402
 import jumper  # noqa: E402
+import startup_art  # noqa: E402
 import readmes  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "content", "art"))
@@ -42,6 +43,7 @@ def main():
     ui.write_all(cat)
     jumper.write_all(cat)
     jumper.write_readme(cat, ROOT)
+    startup_art.write_all(cat)
     readmes.write_all(cat, ROOT)
     print("wrote %d files under %s" % (len(cat.entries), ROOT))
 

@@ -104,7 +104,36 @@ swapped on the same image have the same size.
 """
 
 
+SPLASH = """# Splash
+
+The splash scene's pictures: the full-screen splash (900 x 1600, like the room backgrounds),
+the loading panel's plate and the next button. The game's name and the loading words are texts
+drawn over them.
+
+{table}
+"""
+
+ADS = """# House adverts
+
+Our own pictures of Cubby's mini-games: the desktop's full-screen house advert shows one of
+them (in turn) with a countdown and a close button, and the mini-games hub uses them on its
+four game buttons. `banner` is the house banner along the bottom of the screen (1080 x 168,
+shown 540 x 84); its words are a text over its middle.
+
+{table}
+"""
+
+PROMO = """# Promoted pictures
+
+The cross-promotion's button pictures (128 x 128), listed with their ids in
+`content/promo/list.json`. The rooms' cross-promotion button cycles through them.
+
+{table}
+"""
+
+
 def write_all(cat, root):
-    for sub, text in (("props/", PROPS), ("rooms/", ROOMS), ("ui/", UI)):
+    for sub, text in (("props/", PROPS), ("rooms/", ROOMS), ("ui/", UI), ("splash/", SPLASH),
+                      ("ads/", ADS), ("promo/", PROMO)):
         with open(os.path.join(root, sub, "README.md"), "w", newline="\n") as f:
             f.write(text.replace("{table}", table(cat.in_dir(sub), sub, sub != "ui/")))

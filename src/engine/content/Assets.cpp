@@ -9,6 +9,7 @@ struct AssetState {
     std::filesystem::path root = "content";
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
     std::map<const void*, std::string> paths;
+    std::map<std::string, std::string> memory;  // files made at run time (decoded pictures)
 };
 AssetState& st() {
     static AssetState s;
@@ -27,6 +28,10 @@ bool Assets::readText(const std::string& contentPath, std::string& out, std::str
     if (contentPath.find("..") != std::string::npos) {
         error = "the content path \"" + contentPath + "\" may not leave the content folder";
         return false;
+    }
+    if (auto m = st().memory.find(contentPath); m != st().memory.end()) {
+        out = m->second;
+        return true;
     }
     std::string whyNot;
     if (readWholeFile(fileOf(contentPath), out, whyNot)) return true;
@@ -79,6 +84,10 @@ std::string Assets::pathOf(const void* asset) {
     auto& p = st().paths;
     auto it = p.find(asset);
     return it == p.end() ? "" : it->second;
+}
+
+void Assets::putFile(const std::string& contentPath, std::string bytes) {
+    st().memory[contentPath] = std::move(bytes);
 }
 
 void Assets::clear() {

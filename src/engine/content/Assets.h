@@ -44,6 +44,9 @@ public:
         putAny(typeid(A), contentPath, std::move(asset));
     }
 
+    /// Adds a file made at run time (a picture decoded from bytes); readText finds it first.
+    static void putFile(const std::string& contentPath, std::string bytes);
+
     /// The content path an asset was loaded from ("" for none).
     static std::string pathOf(const void* asset);
     /// Forgets every cached asset (tests).

@@ -1,0 +1,61 @@
+// The title scene's controller: writes the first-launch defaults (100 coins, sound on), plays
+// the title music when the sound switch is on, owns the switch's button, and opens the main
+// room, the wardrobe, the rate panel, the information pop-up and the exit panel. The back key
+// opens the exit panel and closes it again; with the rate panel or the information pop-up up,
+// the key is theirs.
+#pragma once
+
+#include <memory>
+
+#include "platform/audio.h"
+#include "platform/scene.h"
+
+namespace cubby {
+
+class Button;
+class Sprite;
+
+class MainScene : public Component {
+  public:
+    static inline Ref<MainScene> _instance;
+
+    Ref<GameObject> rateMePanel;
+    Ref<GameObject> exitPanel;
+    Ref<Button> toggleSoundButton;
+    /// The sound button shows its pressed look: sound off.
+    bool isTogglePressed = false;
+    std::shared_ptr<Sprite> togglePressed;
+    std::shared_ptr<Sprite> toggleNotPressed;
+
+    void Play();
+    void ToggleSoundButton();
+    void showRatePanel();
+    void showExitPanel();
+    void showInfoPanel();
+    void OnButtonChose_Model();
+
+    void start() override;
+    void update() override;
+
+  private:
+    bool panelShown(const Ref<GameObject>& p) const;
+    void setToggleLook(const std::shared_ptr<Sprite>& look);
+    AudioSource* music() const;
+};
+
+/// The exit panel: OK quits (and the next launch starts with sound on), cancel hides it.
+class ExitPanel : public Component {
+  public:
+    void ExitOk();
+    void Cancel();
+};
+
+/// Hands a title and a text to the phone's local-notification plug-in at title-scene start.
+class LocalNotification : public Component {
+  public:
+    std::string gameName;
+    std::string descriptionText;
+    void start() override;
+};
+
+}  // namespace cubby
