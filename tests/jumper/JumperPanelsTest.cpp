@@ -3,6 +3,8 @@
 // switch, which is not the house's.
 #include "JumperFixture.h"
 #include "engine/core/UrlOpener.h"
+#include "engine/services/GrownUpGate.h"
+#include "engine/services/Services.h"
 
 namespace cubby::test {
 namespace {
@@ -176,6 +178,14 @@ TEST_F(JumperPanels, TheStoreLinksOpenOnlyWebAddresses) {
     UrlOpener* before = Application::setUrlOpener(&recorder);
     const std::vector<std::string>& opened = recorder.opened();
     open();
+    // A grown-up is asked first; closing the question opens nothing.
+    Services::settings().grownUpGate = true;
+    tapButton("MainScreenPanel/Button - Rate");
+    ASSERT_NE(GrownUpGate::panel(), nullptr);
+    EXPECT_TRUE(opened.empty());
+    GrownUpGate::panel()->getComponent<GrownUpGatePanel>()->Close();
+    stepFrames(1);
+    Services::settings().grownUpGate = false;
     tapButton("MainScreenPanel/Button - Rate");
     tapButton("MainScreenPanel/Button - MoreApps");
     ASSERT_EQ(opened.size(), 2u);
@@ -185,6 +195,7 @@ TEST_F(JumperPanels, TheStoreLinksOpenOnlyWebAddresses) {
     details->rateAppLink = "file:///etc/passwd";
     tapButton("MainScreenPanel/Button - Rate");
     EXPECT_EQ(opened.size(), 2u) << "refused";
+    Services::settings().grownUpGate = true;
     Application::setUrlOpener(before);
 }
 

@@ -165,24 +165,23 @@ def fairy():
     return d
 
 
-def gifts():
-    """The winter game: Cubby saving the presents in the snow."""
+def bubbles():
+    """Bubble Pop: soap bubbles floating up over the playground's grass, one popping."""
     d = Doc(600, 600)
-    d.add(card(d, "#cfe9ff", "#ffffff"))
-    for x, y in ((80, 90), (200, 160), (420, 80), (520, 200), (330, 120), (120, 260)):
-        d.add(circle(x, y, 8, fill=WHITE, **stroke_kw(2, "#9fc7e8")))
-    d.add(path(P("M", 8, 430, "Q", 300, 370, 592, 430, "L", 592, 572, "Q", 592, 580, 560, 580,
-                 "L", 48, 580, "Q", 8, 580, 8, 540, "Z"), fill="#f4fbff"))
-    for x, y, w, h, col, rib in ((90, 380, 130, 110, "#e8453c", "#ffd166"),
-                                 (400, 360, 120, 130, "#5cc94a", "#fff6e0"),
-                                 (240, 430, 110, 90, "#4a9fe8", "#ffd166")):
-        d.add(rect(x, y, w, h, 12, fill=col, **O5),
-              rect(x + w / 2 - 10, y, 20, h, 0, fill=rib),
-              rect(x, y + h / 2 - 10, w, 20, 0, fill=rib),
-              rect(x, y, w, h, 12, fill="none", **O5),
-              ellipse(x + w / 2 - 22, y - 10, 22, 14, fill=rib, **O4),
-              ellipse(x + w / 2 + 22, y - 10, 22, 14, fill=rib, **O4))
-    d.add(cub(d, 230, 300, 250, look="tiger", prefix="x"))
+    d.add(card(d, "#9fd8ff", "#e6f6ff"))
+    d.add(cloud(150, 110, 0.6), cloud(470, 150, 0.45))
+    d.add(path(P("M", 8, 470, "Q", 300, 410, 592, 470, "L", 592, 552, "Q", 592, 580, 560, 580,
+                 "L", 48, 580, "Q", 8, 580, 8, 540, "Z"), fill=v(d, "#8fd37a", "#5cb85c")))
+    for x, y, r in ((170, 250, 70), (380, 190, 55), (430, 360, 80), (250, 420, 45),
+                    (110, 400, 35), (300, 110, 30)):
+        d.add(circle(x, y, r, fill=d.rad([(0, WHITE, 0.1), (0.8, "#c9f4ff", 0.45),
+                                          (1, "#9d86f0", 0.7)]), **O5),
+              ellipse(x - r * 0.35, y - r * 0.4, r * 0.25, r * 0.14, fill=WHITE, opacity=0.9,
+                      transform="rotate(-30 %s %s)" % (x - r * 0.35, y - r * 0.4)))
+    for k in range(8):
+        a = math.radians(k * 45)
+        d.add(line(520 + 18 * math.cos(a), 90 + 18 * math.sin(a), 520 + 34 * math.cos(a),
+                   90 + 34 * math.sin(a), **stroke_kw(5, "#ffb84a")))
     d.add(frame())
     return d
 
@@ -190,7 +189,7 @@ def gifts():
 GAMES = [("jumperAd", jumper, "the jumping game: Cubby bouncing up cloud tiles"),
          ("ninjaAd", ninja, "the ninja game: ninjas popping out of holes"),
          ("fairyAd", fairy, "the fairy game: a bird between swinging nests"),
-         ("giftsAd", gifts, "the winter game: presents in the snow")]
+         ("bubblesAd", bubbles, "Bubble Pop: soap bubbles over the playground")]
 
 
 def banner():

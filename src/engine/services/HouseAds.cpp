@@ -36,7 +36,7 @@ constexpr Picture kPictures[] = {
     {"art/ads/jumperAd.svg", "Jump up to the clouds!"},
     {"art/ads/ninjaAd.svg", "Catch the sneaky ninjas!"},
     {"art/ads/fairyAd.svg", "Fly the little bird home!"},
-    {"art/ads/giftsAd.svg", "Save the winter gifts!"},
+    {"art/ads/bubblesAd.svg", "Pop the floating bubbles!"},
 };
 
 struct Service {

@@ -200,7 +200,7 @@ void GUIManager::openLink(bool rate) {
         return;
     }
     const std::string& url = rate ? details->rateAppLink : details->moreAppsLink;
-    Application::openURL(url);
+    GrownUpGate::openURL(url);
 }
 
 void GUIManager::rateAppClicked() {

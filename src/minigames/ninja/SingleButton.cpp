@@ -123,7 +123,7 @@ void SingleButton::act() {
             if (AudioSource* m = GameScene::parts_.musicSource.get()) m->Play();
         PlayerPrefs::SetInt("FirstPlay", 0);
     } else if (n == "btn-moreApps") {
-        if (!moreAppsUrl.empty()) Application::openURL(moreAppsUrl);
+        if (!moreAppsUrl.empty()) GrownUpGate::openURL(moreAppsUrl);
     }
 }
 
