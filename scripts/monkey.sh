@@ -7,8 +7,9 @@
 #   scripts/monkey.sh [GAME_SECONDS [SEED [CUBBY]]]
 #
 # GAME_SECONDS defaults to 3600 (an hour of play), SEED to 1, CUBBY to build/dev/cubby (the
-# sanitizer build; build/release/cubby runs it faster). Logs go to $MONKEY_LOGS (default a new
-# folder under /tmp), which the report names.
+# sanitizer build; build/release/cubby runs it faster). The stretches start in turn in every
+# built scene of content/build.json but the development scenes, five minutes each. Logs go to
+# $MONKEY_LOGS (default a new folder under /tmp), which the report names.
 set -u
 here=$(cd "$(dirname "$0")/.." && pwd)
 total=${1:-3600}
@@ -18,7 +19,14 @@ logs=${MONKEY_LOGS:-$(mktemp -d /tmp/cubby-monkey.XXXXXX)}
 mkdir -p "$logs"
 [ -x "$cubby" ] || { echo "monkey.sh: no program at $cubby (build it first)" >&2; exit 2; }
 
-rooms=(MainRoom BathRoom BedRoom Gym PlayGround FreeCoinsScene)
+# Every scene of the build list that is built, but the development scenes.
+content=$(dirname "$cubby")/content
+rooms=()
+for scene in $(grep -o '"[A-Za-z0-9_]*"' "$content/build.json" | tr -d '"' | grep -vx 'scenes'); do
+    case $scene in Gallery | RigGallery | VoiceCheck) continue ;; esac
+    [ -f "$content/scenes/$scene.json" ] && rooms+=("$scene")
+done
+[ ${#rooms[@]} -gt 0 ] || { echo "monkey.sh: no scenes in $content/build.json" >&2; exit 2; }
 stretch=300
 script=$logs/monkey.cubby
 {

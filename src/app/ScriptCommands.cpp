@@ -431,7 +431,7 @@ const std::vector<ScriptCommand>& ScriptCommands::table() {
                  double s = seconds(r, a[0], "monkey");
                  uint64_t seed =
                      a.size() > 1
-                         ? static_cast<uint64_t>(integer(r, a[1], "monkey SEED", 0, INT64_MAX))
+                         ? static_cast<uint64_t>(integer(r, a[1], "monkey SEED", 0, 1LL << 53))
                          : 1;
                  Vec2 screen{static_cast<float>(Screen::width()),
                              static_cast<float>(Screen::height())};

@@ -166,6 +166,7 @@ TEST_F(Runner, RefusesNumbersOutOfRange) {
         {"tap 600 10", "off the screen"},
         {"move 10 -1", "off the screen"},
         {"monkey nan", "is not a number"},
+        {"monkey 1 1e300", "is not a whole number from 0 to"},
         {"store set MyCoins 3000000000", "not a whole number from -2147483648 to 2147483647"},
         {"store set MyCoins 1.5", "not a whole number"},
     };
