@@ -43,6 +43,8 @@ EYE_OBJECTS = {"open": [EYES + "/eyeL", EYES + "/eyeR"],
 MOUTH_OBJECTS = {"smile": MOUTH + "/mouthSmile", "closed": MOUTH + "/mouthClosed",
                  "open": MOUTH + "/mouthOpen", "o": MOUTH + "/mouthO"}
 BLUSH = {"L": HEAD + "/cheekL", "R": HEAD + "/cheekR"}
+MIC = ARM_L + "/PawL/Microphone"
+NOTES = "MusicNotes"
 
 # Drawing orders (see the rig): arms normally draw behind the head; hands at the mouth or the
 # face come in front of it.
@@ -788,14 +790,25 @@ c.mouth([(0, "smile")])
 
 # Piano: both paws on the keys at tummy height, running up and down with quick finger dips,
 # the head swaying with the tune.
+# The piano pose turns the pet 135 degrees about the vertical (drawn as a horizontal squash
+# of cos 135) at 0.8 scale: the puppet widens back to its shape and sits on a stool behind the
+# piano, which stands in front of him with its keys at his paws.
 c = clip("PlayPiano", 1.2, "Loop")
-groove(c, 1.2, 0.6, bounce=0.02, nod=0.03)
+c.scale(PUPPET, [(0, 1.414, 1), (1.2, 1.414, 1)])
+SIT = 0.45
+c.move(PUPPET, [(i * 0.3, 0, -SIT - (0.02 if i % 2 == 0 else 0)) for i in range(5)])
+for leg in (LEG_L, LEG_R):
+    c.scale(leg, [(0, 1, 0.7), (1.2, 1, 0.7)])
+c.move(LEG_L, [(0, -0.05, 0.18), (1.2, -0.05, 0.18)])
+c.move(LEG_R, [(0, 0.05, 0.18), (1.2, 0.05, 0.18)])
 lx = [-0.75, -0.6, -0.45, -0.3, -0.45, -0.6, -0.75, -0.55]
 rx = [0.3, 0.45, 0.6, 0.75, 0.6, 0.45, 0.3, 0.5]
-arm_at(c, "L", [(i * 0.15, (x, 0.0 if i % 2 == 0 else 0.1)) for i, x in enumerate(lx)]
-       + [(1.2, (lx[0], 0.0))], ease=False)
-arm_at(c, "R", [(i * 0.15, (x, 0.1 if i % 2 == 0 else 0.0)) for i, x in enumerate(rx)]
-       + [(1.2, (rx[0], 0.1))], ease=False)
+arm_at(c, "L", [(i * 0.15, (x, 0.25 if i % 2 == 0 else 0.35)) for i, x in enumerate(lx)]
+       + [(1.2, (lx[0], 0.25))], ease=False)
+arm_at(c, "R", [(i * 0.15, (x, 0.35 if i % 2 == 0 else 0.25)) for i, x in enumerate(rx)]
+       + [(1.2, (rx[0], 0.35))], ease=False)
+c.order(ARM_L, [(0, 195)])
+c.order(ARM_R, [(0, 195)])
 c.rot(HEAD, [(0, 5), (0.6, -5), (1.2, 5)])
 c.rot(TORSO, [(0, 2), (0.6, -2), (1.2, 2)])
 c.move(EYES, [(0, 0, -0.06), (1.2, 0, -0.06)])
@@ -904,6 +917,11 @@ c.mouth([(0, "o"), (0.4, "open"), (0.8, "o"), (1.15, "closed"), (1.25, "open"), 
          (1.9, "closed")])
 c.eyes([(0, "open"), (0.45, "closed"), (1.15, "open")])
 arm_at(c, "L", [(0, (-0.1, 0.5)), (2.0, (-0.1, 0.5))])
+# The microphone in that paw, upright and leaning a little towards the mouth.
+mic_tilt = 12 - reach("L", (-0.1, 0.5))
+c.rot(MIC, [(0, mic_tilt), (2.0, mic_tilt)])
+c.tracks[(MIC, "active")] = [{"t": 0, "v": True}]
+c.order(ARM_L, [(0, ARM_FRONT)])
 c.rot(ARM_R, [(0, 60), (0.45, 115), (1.15, 100), (1.5, 125), (2.0, 60)])
 c.rot(HEAD, [(0, 0), (0.45, 6), (1.15, -4), (1.5, 4), (2.0, 0)])
 c.move(HEAD, [(0, 0, 0), (0.45, 0, 0.05), (1.15, 0, 0), (1.5, 0, 0.05), (2.0, 0, 0)])
@@ -1033,6 +1051,9 @@ def follow_with_shadow(c):
 def write_all():
     for c in CLIPS:
         follow_with_shadow(c)
+        # Music notes float up from every performance.
+        if c.name.startswith("Play") or c.name == "Sing":
+            c.tracks[(NOTES, "active")] = [{"t": 0, "v": True}]
     animated = []
     seen = set()
     for c in CLIPS:
