@@ -1,5 +1,5 @@
-// The store's two costs that the game feels: a save at a scene change (20 changed keys, synced to
-// disk) and a read from memory, which components do every frame.
+// The store's costs that the game feels: a save at a scene change (20 changed keys, synced to
+// disk), a read from memory, which components do every frame, and the open at start.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -54,6 +54,22 @@ void BM_SaveTwentyChangedKeys(benchmark::State& state) {
     if (!ok) state.SkipWithError("a save failed");
 }
 BENCHMARK(BM_SaveTwentyChangedKeys)->Unit(benchmark::kMillisecond);
+
+// Opening the saved game at start (the checks of every row's checksum and, as the values changed
+// since the newest backup, a backup: the worst case), then one change saved.
+void BM_OpenStoreWithBackup(benchmark::State& state) {
+    BenchStore bench;
+    std::filesystem::path file = bench.store().file();
+    int n = 0;
+    for (auto _ : state) {
+        {
+            cubby::Store s(file);
+            s.setInt("MyCoins", ++n);
+            s.save();
+        }
+    }
+}
+BENCHMARK(BM_OpenStoreWithBackup)->Unit(benchmark::kMillisecond);
 
 void BM_GetInt(benchmark::State& state) {
     BenchStore bench;
