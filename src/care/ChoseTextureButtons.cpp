@@ -1,0 +1,150 @@
+#include "care/ChoseTextureButtons.h"
+
+#include "catalogue/Constants.h"
+#include "catalogue/Scenes.h"
+#include "platform/input.h"
+#include "platform/store.h"
+#include "platform/ui.h"
+#include "shop/PopupPanel.h"
+
+namespace cubby {
+
+CUBBY_COMPONENT(ChoseTextureButtons) {
+    b.field("anim", &ChoseTextureButtons::anim);
+    b.field("materialHolder", &ChoseTextureButtons::materialHolder);
+    b.field("lockIndicatior", &ChoseTextureButtons::lockIndicatior);
+    b.field("moneyText", &ChoseTextureButtons::moneyText);
+    b.field("textureBody", &ChoseTextureButtons::textureBody);
+    b.field("textureHead", &ChoseTextureButtons::textureHead);
+    b.field("textureTail", &ChoseTextureButtons::textureTail);
+    b.field("textureHair", &ChoseTextureButtons::textureHair);
+    b.field("textureNumber", &ChoseTextureButtons::textureNumber);
+    b.field("roomClicked", &ChoseTextureButtons::roomClicked);
+    b.field("texture1Cost", &ChoseTextureButtons::texture1Cost);
+    b.field("popupPanel", &ChoseTextureButtons::popupPanel);
+    b.op("BuyRoom", &ChoseTextureButtons::BuyRoom);
+    b.op("SetTexture", &ChoseTextureButtons::SetTexture);
+    b.op("OnButtonLeftArrow", &ChoseTextureButtons::OnButtonLeftArrow);
+    b.op("OnButtonRightArrow", &ChoseTextureButtons::OnButtonRightArrow);
+    b.op("OnButton_Play", &ChoseTextureButtons::OnButton_Play);
+    b.op("OnButton_DefaultTexture", &ChoseTextureButtons::OnButton_DefaultTexture);
+    b.op("OnButton_Texture1", &ChoseTextureButtons::OnButton_Texture1);
+    b.op("OnButton_Back", &ChoseTextureButtons::OnButton_Back);
+    b.op("RefreshCoins", &ChoseTextureButtons::RefreshCoins);
+    b.staticField("instance", &ChoseTextureButtons::instance);
+}
+
+std::shared_ptr<Sprite> ChoseTextureButtons::at(const std::vector<std::shared_ptr<Sprite>>& list,
+                                                int i) {
+    return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)] : nullptr;
+}
+
+void ChoseTextureButtons::start() {
+    lockIndicatior = GameObject::find("Lock Indicator");
+    moneyText = GameObject::find("CoinsNumber");
+    updateLock();
+    RefreshCoins();
+    instance = std::static_pointer_cast<ChoseTextureButtons>(shared_from_this());
+    if (PlayerPrefs::GetInt(Constants::TEXTURE_MATERIAL) == 1) textureNumber = 1;
+    SetTexture();
+    updateLock();
+}
+
+void ChoseTextureButtons::update() {
+    // The back key leaves, unless it is closing a pop-up.
+    if (Input::getKeyDown(Key::Escape) && !PopupPanel::isPopupPanelActive) OnButton_Back();
+}
+
+void ChoseTextureButtons::updateLock() {
+    GameObject* lock = lockIndicatior.get();
+    if (!lock) return;
+    if (textureNumber == 1)
+        lock->setActive(!PlayerPrefs::HasKey(Constants::TEXTURE_1));
+    else if (textureNumber == 0)
+        lock->setActive(false);
+}
+
+void ChoseTextureButtons::RefreshCoins() {
+    if (GameObject* g = moneyText.get())
+        if (auto* t = g->getComponent<Text>())
+            t->text = std::to_string(PlayerPrefs::GetInt(Constants::MY_COINS));
+}
+
+void ChoseTextureButtons::SetTexture() {
+    LookPictures look{at(textureBody, textureNumber), at(textureHead, textureNumber),
+                      at(textureTail, textureNumber), at(textureHair, textureNumber)};
+    CubbyLook::dress(materialHolder.get(), look);
+}
+
+void ChoseTextureButtons::OnButtonLeftArrow() {
+    if (Animator* a = anim.get()) a->SetTrigger("SlideToRight");
+    if (textureNumber > 0) --textureNumber;
+    updateLock();
+}
+
+void ChoseTextureButtons::OnButtonRightArrow() {
+    if (Animator* a = anim.get()) a->SetTrigger("SlideToLeft");
+    if (textureNumber + 1 != lookCount()) ++textureNumber;
+    updateLock();
+}
+
+void ChoseTextureButtons::OnButton_Play() {
+    if (textureNumber == 1)
+        OnButton_Texture1();
+    else if (textureNumber == 0)
+        OnButton_DefaultTexture();
+}
+
+void ChoseTextureButtons::OnButton_DefaultTexture() {
+    PlayerPrefs::SetInt(Constants::TEXTURE_MATERIAL, 0);
+    OnButton_Back();
+}
+
+void ChoseTextureButtons::OnButton_Texture1() {
+    if (PlayerPrefs::HasKey(Constants::TEXTURE_1)) {
+        PlayerPrefs::SetInt(Constants::TEXTURE_MATERIAL, 1);
+        OnButton_Back();
+        return;
+    }
+    showPopup("Do you want to buy the White Tiger for " + std::to_string(texture1Cost) + " coins?",
+              true);
+    roomClicked = Constants::TEXTURE_1;
+}
+
+void ChoseTextureButtons::BuyRoom() {
+    if (roomClicked != Constants::TEXTURE_1) return;
+    int coins = PlayerPrefs::GetInt(Constants::MY_COINS);
+    if (texture1Cost < 0 || coins < texture1Cost) {
+        showPopup("You do not have enough coins to buy the White Tiger!", false);
+        return;
+    }
+    PlayerPrefs::SetInt(Constants::MY_COINS, coins - texture1Cost);
+    PlayerPrefs::SetInt(Constants::TEXTURE_1, 1);
+    showPopup("White Tiger Purchased Successfully..!", false);
+    RefreshCoins();
+    updateLock();
+    PlayerPrefs::SetInt(Constants::TEXTURE_MATERIAL, 1);
+}
+
+void ChoseTextureButtons::showPopup(const std::string& myText, bool okCancelTrue) {
+    // One pop-up at a time: a question asked while another card is up is dropped.
+    if (okCancelTrue && PopupPanel::isOneOpen()) return;
+    GameObject* canvas = instantiate("PopupCanvas");
+    GameObject* panel = canvas ? canvas->findChild("PopupPanel") : nullptr;
+    auto* p = panel ? panel->getComponent<PopupPanel>() : nullptr;
+    if (!p) {
+        Log::line(
+            "The wardrobe could not open its pop-up (no PopupCanvas template with a "
+            "PopupPanel): \"" +
+            myText + "\"");
+        return;
+    }
+    popupPanel = panel;
+    p->show(myText, okCancelTrue);
+}
+
+void ChoseTextureButtons::OnButton_Back() {
+    SceneManager::get().loadScene(Scenes::MAIN_ROOM);
+}
+
+}  // namespace cubby

@@ -1,0 +1,51 @@
+// The wardrobe ("Texture"): arrows slide between the honey look and the White Tiger, a lock
+// marks a look not bought yet, play takes the look on show (buying the White Tiger first, for
+// 500 coins, through the question pop-up) and returns to the main room.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "care/CubbyLook.h"
+#include "platform/animation.h"
+
+namespace cubby {
+
+class ChoseTextureButtons : public Component {
+  public:
+    static inline Ref<ChoseTextureButtons> instance;
+
+    Ref<Animator> anim;
+    /// The model the looks are shown on (a CubbyRig).
+    Ref<GameObject> materialHolder;
+    Ref<GameObject> lockIndicatior;
+    Ref<GameObject> moneyText;
+    std::vector<std::shared_ptr<Sprite>> textureBody, textureHead, textureTail, textureHair;
+    int textureNumber = 0;
+    std::string roomClicked;
+    int texture1Cost = 500;
+    Ref<GameObject> popupPanel;
+
+    void start() override;
+    void update() override;
+
+    void BuyRoom();
+    void SetTexture();
+    void OnButtonLeftArrow();
+    void OnButtonRightArrow();
+    void OnButton_Play();
+    void OnButton_DefaultTexture();
+    void OnButton_Texture1();
+    void OnButton_Back();
+    void RefreshCoins();
+    void showPopup(const std::string& myText, bool okCancelTrue);
+
+    int lookCount() const { return static_cast<int>(textureBody.size()); }
+
+  private:
+    void updateLock();
+    static std::shared_ptr<Sprite> at(const std::vector<std::shared_ptr<Sprite>>& list, int i);
+};
+
+}  // namespace cubby
