@@ -17,6 +17,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/store/Store.h"
 #include "platform/animation.h"
 
 namespace cubby::test {
@@ -113,6 +115,10 @@ std::string difference(const Pose& a, const Pose& b) {
 
 class RigTest : public ::testing::Test {
   protected:
+    void TearDown() override {
+        World::get().clear();
+        PlayerPrefs::use(nullptr);
+    }
     void SetUp() override {
         resetEngine();
         Assets::clear();
@@ -120,6 +126,8 @@ class RigTest : public ::testing::Test {
         Assets::setContentRoot(std::string(CUBBY_BIN_DIR) + "/content");
         std::string err;
         ASSERT_TRUE(SceneManager::get().loadBuildList(err)) << err;
+        // The rig reads the stored look (none: honey) from the store.
+        PlayerPrefs::use(&store);
         ASSERT_TRUE(SceneManager::get().loadSceneNow("RigGallery"));
         rig = World::get().findByPath("Cubby");
         ASSERT_NE(rig, nullptr);
@@ -153,6 +161,7 @@ class RigTest : public ::testing::Test {
 
     GameObject* rig = nullptr;
     Animation* anim = nullptr;
+    Store store;
 };
 
 TEST_F(RigTest, TheGalleryIsTheLastSceneOfTheBuildAndShowsTheRigIdling) {

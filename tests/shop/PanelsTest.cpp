@@ -117,7 +117,7 @@ TEST_F(Panels, TheTestPanelFillsThePurseAndWipesTheSavedGame) {
     EXPECT_EQ(PlayerPrefs::GetString(Scenes::PREVIOUS_LOADED_LEVEL), "BathRoom");
     EXPECT_FALSE(store->dirty());
     stepFrames(1);
-    EXPECT_TRUE(logSays("Texture")) << "the wardrobe is asked for (refused while it is not built)";
+    EXPECT_EQ(scene(), "Texture") << "the wardrobe opens";
 }
 
 }  // namespace
