@@ -155,7 +155,7 @@ TEST_P(RoomLook, TheRoomsPetWearsTheStoredLook) {
     if (c.hasKey) PlayerPrefs::SetInt(Constants::TEXTURE_MATERIAL, c.stored);
     openRoom("MainRoom", 3);
     ASSERT_NE(room(), nullptr);
-    GameObject* pet = room()->myCharacter.get();
+    GameObject* pet = room()->context.pet.get();
     ASSERT_NE(pet, nullptr);
     EXPECT_EQ(folderOfPart(pet, "body"), c.folder);
     EXPECT_EQ(folderOfPart(pet, "tail"), c.folder);
