@@ -2,8 +2,8 @@
 
 #include "catalogue/Constants.h"
 #include "catalogue/Scenes.h"
-#include "engine/base/Log.h"
 #include "platform/crosspromo.h"
+#include "platform/scene.h"
 #include "platform/store.h"
 #include "platform/tween.h"
 #include "platform/ui.h"

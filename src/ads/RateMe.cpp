@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "engine/base/Log.h"
 #include "platform/input.h"
+#include "platform/scene.h"
 #include "platform/screen.h"
 #include "platform/ui.h"
 

@@ -1,8 +1,7 @@
 #include "care/LightManagerScript.h"
 
-#include "engine/base/Log.h"
-#include "engine/render/Light.h"
-#include "engine/render/SpriteRenderer.h"
+#include "platform/render.h"
+#include "platform/scene.h"
 #include "platform/ui.h"
 
 namespace cubby {

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/render/Sprite.h"
+#include "platform/render.h"
 #include "platform/scene.h"
 
 namespace cubby {

@@ -1,6 +1,6 @@
 #include "catalogue/SoundSwitch.h"
 
-#include "engine/store/PlayerPrefs.h"
+#include "platform/store.h"
 
 namespace cubby {
 

@@ -159,7 +159,15 @@ void AnimationHandler::stopSound() {
 void AnimationHandler::callVoiceLoop(const char* op) {
     GameObject* pet = myCharacter.get();
     if (!pet) return;
-    if (Component* voice = pet->getComponent("VoiceRecognitionRepeating")) voice->callOperation(op);
+    // The voice loop sits above the pet's controller, so it is reached by its registered name.
+    if (Component* voice = pet->getComponent("VoiceRecognitionRepeating")) {
+        voice->callOperation(op);
+    } else if (!reportedNoVoiceLoop_) {
+        reportedNoVoiceLoop_ = true;
+        Log::line("AnimationHandler: the pet \"" + pet->path() +
+                  "\" has no VoiceRecognitionRepeating, so Cubby does not listen; add it to the "
+                  "Character template.");
+    }
 }
 
 // The fade runs as a routine of this controller, so it belongs to the toilet sequence.

@@ -77,11 +77,12 @@ class AnimationHandler : public Component {
     Ref<ParticleSystem> sleepParticles;
     Ref<GameObject> clock, football;
 
-    // The gym and playground performances keep their state here. PlayAnim and RevertToIdle put
-    // away a treadmill or trampoline in use through the operations "RemoveTreadmill",
-    // "RemoveTrampoline" and "BringBackCharacterToNormalAfterJump" and stop the routines
-    // "GymRoutine" and "PlaygroundRoutine"; the per-frame step runs "TrampolineFallWatch" while
-    // a jump series is on. Each is called by name and skipped while the operation is absent.
+    // The gym's treadmill and the playground's trampoline are not built yet: nothing sets these
+    // three, and nothing registers the operations "RemoveTreadmill", "RemoveTrampoline",
+    // "BringBackCharacterToNormalAfterJump" and "TrampolineFallWatch" or starts the routines
+    // "GymRoutine" and "PlaygroundRoutine". PlayAnim, RevertToIdle and the per-frame step call
+    // them by name where the performances will need them; until they exist the operation
+    // lookup logs each missing name once and the call does nothing.
     Ref<GameObject> treadmill;
     bool trampolineActive = false;
     Vec3 characterPosInPlayground;
@@ -154,6 +155,8 @@ class AnimationHandler : public Component {
     void showButtons(bool shown, bool lavatoryOrder);
     void setButtonPicture(GameObject* button, const std::shared_ptr<Sprite>& picture);
     bool toothBrushShown() const;
+
+    bool reportedNoVoiceLoop_ = false;
 };
 
 }  // namespace cubby

@@ -1,9 +1,10 @@
-// The bathroom's draggable tools: the toothbrush, the toilet door, the shower head and the scrub.
-// While any of them is held, `bathroomObjectsDragged` keeps the pet's touches and its voice loop
-// out of the way.
+// A placeholder for the bathroom's draggable tools (the toothbrush, the toilet door, the shower
+// head, the scrub), which are not built yet: for now only their shared flag exists.
+// `bathroomObjectsDragged` will be up while a tool is held; the pet's touches and its voice loop
+// already read it, and nothing sets it yet.
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "platform/scene.h"
 
 namespace cubby {
 

@@ -4,8 +4,8 @@
 #include <charconv>
 
 #include "catalogue/Constants.h"
-#include "engine/base/Log.h"
-#include "engine/render/TextMesh.h"
+#include "platform/render.h"
+#include "platform/scene.h"
 #include "platform/store.h"
 
 namespace cubby {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "catalogue/Constants.h"
-#include "engine/base/Log.h"
+#include "platform/scene.h"
 #include "platform/store.h"
 #include "platform/ui.h"
 

@@ -1,7 +1,7 @@
 #include "shop/FreeCoins.h"
 
 #include "catalogue/Scenes.h"
-#include "engine/base/Log.h"
+#include "platform/scene.h"
 #include "platform/store.h"
 #include "shop/CoinsPanel.h"
 #include "shop/RoomUIManager.h"

@@ -1,8 +1,8 @@
 #include "shop/PopupPanel.h"
 
 #include "catalogue/Scenes.h"
-#include "engine/base/Log.h"
 #include "platform/input.h"
+#include "platform/scene.h"
 #include "platform/ui.h"
 #include "shop/RoomUIManager.h"
 #include "shop/SceneLink.h"

@@ -2,9 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/content/LoadContext.h"
-#include "engine/content/Registry.h"
-#include "engine/scene/World.h"
+#include "platform/scene.h"
 
 namespace cubby {
 namespace {

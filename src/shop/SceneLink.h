@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/Math.h"
+#include "platform/scene.h"
 
 namespace cubby {
 

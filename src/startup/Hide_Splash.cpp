@@ -2,8 +2,8 @@
 
 #include "ads/AdvertisementsManager.h"
 #include "catalogue/Constants.h"
-#include "engine/base/Log.h"
 #include "platform/android.h"
+#include "platform/scene.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
 

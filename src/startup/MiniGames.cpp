@@ -2,7 +2,7 @@
 
 #include "ads/AdvertisementsManager.h"
 #include "catalogue/Scenes.h"
-#include "engine/base/Log.h"
+#include "platform/scene.h"
 #include "platform/screen.h"
 #include "platform/store.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/base/Log.h"
-#include "engine/core/Application.h"
-#include "engine/render/ScreenOverlay.h"
+#include "platform/render.h"
+#include "platform/scene.h"
+#include "platform/screen.h"
 
 namespace cubby {
 

@@ -7,7 +7,7 @@ namespace cubby::test {
 namespace {
 
 class Scheduling : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         resetEngine();
         ASSERT_TRUE(SceneManager::get().loadSceneNow("Lifecycle"));
@@ -15,7 +15,9 @@ protected:
         probe = World::get().findByPath("B")->getComponent<Probe>();
         events().clear();
     }
-    bool saw(const std::string& e) { return std::find(events().begin(), events().end(), e) != events().end(); }
+    bool saw(const std::string& e) {
+        return std::find(events().begin(), events().end(), e) != events().end();
+    }
     Probe* probe = nullptr;
 };
 
@@ -49,6 +51,18 @@ TEST_F(Scheduling, RepeatingInvokeAndUnknownOperationIsLogged) {
     EXPECT_NE(log[0].find("no operation \"NoSuchOp\""), std::string::npos);
 }
 
+// A call by a name nothing registers says so once, however often it is made (a per-frame call
+// must not flood the log), and a known operation still runs.
+TEST_F(Scheduling, CallingAnUnknownOperationByNameIsLoggedOnce) {
+    Log::takeNew();
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(probe->callOperation("NotRegisteredAnywhere"));
+    auto log = Log::takeNew();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("no operation \"NotRegisteredAnywhere\""), std::string::npos) << log[0];
+    EXPECT_TRUE(probe->callOperation("Ping"));
+    EXPECT_TRUE(Log::takeNew().empty());
+}
+
 TEST_F(Scheduling, RoutineWaitsSecondsFramesAndConditionsThenCanBeStoppedByName) {
     probe->startRoutine(probe->Waiter(), "Waiter");
     EXPECT_TRUE(saw("B:wait-begin")) << "a routine runs at once up to its first wait";
@@ -78,7 +92,8 @@ TEST_F(Scheduling, NestedRoutineRunsInsideItsCaller) {
     probe->startRoutine(probe->Outer());
     EXPECT_EQ(events(), (std::vector<std::string>{"B:outer-begin", "B:inner-begin"}));
     stepFrames(31);
-    EXPECT_EQ(events(), (std::vector<std::string>{"B:outer-begin", "B:inner-begin", "B:inner-end", "B:outer-end"}));
+    EXPECT_EQ(events(), (std::vector<std::string>{"B:outer-begin", "B:inner-begin", "B:inner-end",
+                                                  "B:outer-end"}));
 }
 
 TEST_F(Scheduling, TimeScaleZeroFreezesGameTimeButNotRealTime) {

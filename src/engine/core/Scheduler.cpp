@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/content/Registry.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Component.h"
 
@@ -45,7 +46,8 @@ void Scheduler::runDueInvokes() {
         }
         if (it->rate > 0) it->due += it->rate;
         else invokes_.erase(it);
-        if (!target->callOperation(d.op)) {
+        // An unknown name is logged by the lookup itself; here only one that needs an argument.
+        if (!target->callOperation(d.op) && target->typeInfo() && target->typeInfo()->op(d.op)) {
             Log::line("Scheduled call: " + target->typeName() + " on \"" + target->gameObject()->path() +
                       "\" has no operation \"" + d.op + "\" that takes no argument.");
         }

@@ -1,5 +1,7 @@
 #include "engine/scene/Component.h"
 
+#include <set>
+
 #include "engine/base/Log.h"
 #include "engine/content/Registry.h"
 #include "engine/scene/World.h"
@@ -47,7 +49,17 @@ bool Component::isRoutineRunning(const std::string& name) const {
 
 bool Component::callOperation(std::string_view op, const std::vector<std::string>& args) {
     const OpInfo* o = type_ ? type_->op(op) : nullptr;
-    if (!o || o->arity != static_cast<int>(args.size())) return false;
+    if (!o) {
+        // Said once for each type and name, so a call made every frame does not flood the log.
+        static std::set<std::string> told;
+        const std::string key = typeName() + "." + std::string(op);
+        if (told.insert(key).second)
+            Log::line(typeName() + " on \"" + (gameObject() ? gameObject()->path() : "?") +
+                      "\" has no operation \"" + std::string(op) +
+                      "\"; the call does nothing (it is not registered).");
+        return false;
+    }
+    if (o->arity != static_cast<int>(args.size())) return false;
     return o->call(this, args);
 }
 

@@ -106,7 +106,8 @@ public:
     void stopAllRoutines();
     bool isRoutineRunning(const std::string& name) const;
 
-    /// Calls a registered operation by name with text arguments; false when there is none.
+    /// Calls a registered operation by name with text arguments; false when there is none (an
+    /// unknown name is logged, once for each type and name) or the arguments do not fit.
     bool callOperation(std::string_view op, const std::vector<std::string>& args = {});
 
 private:

@@ -235,7 +235,9 @@ void complete(Running& t) {
     if (t.options.onComplete) t.options.onComplete();
     if (!t.options.onCompleteOp.empty()) {
         Component* c = t.completeTarget.get();
-        if (c && !c->callOperation(t.options.onCompleteOp))
+        // An unknown name is logged by the lookup itself; here only one that needs an argument.
+        if (c && !c->callOperation(t.options.onCompleteOp) && c->typeInfo() &&
+            c->typeInfo()->op(t.options.onCompleteOp))
             Log::line("Tween: \"" + (c->gameObject() ? c->gameObject()->path() : std::string("?")) +
                       "\" " + c->typeName() + " has no operation \"" + t.options.onCompleteOp +
                       "\" without arguments to call at the end of the tween");
