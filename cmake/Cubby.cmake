@@ -28,13 +28,11 @@ function(cubby_test_dir dir)
     return()
   endif()
   set(target test_${dir})
-  # Every test program gets the shared harness (resetEngine, stepFrames, the Probe component).
-  set(harness ${CMAKE_CURRENT_SOURCE_DIR}/engine/Probe.cpp)
-  if(NOT dir STREQUAL "engine")
-    list(APPEND srcs ${harness})
-  endif()
+  # Every test program gets the shared harness (resetEngine, stepFrames, the Probe component),
+  # compiled once in cubby_test_harness.
+  list(REMOVE_ITEM srcs ${CMAKE_CURRENT_SOURCE_DIR}/engine/Probe.cpp)
   add_executable(${target} ${srcs} ${ARGN})
-  target_link_libraries(${target} PRIVATE cubby_all GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(${target} PRIVATE cubby_test_harness cubby_all GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_options(${target} PRIVATE ${CUBBY_WARNINGS})
   target_compile_definitions(${target} PRIVATE
     CUBBY_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}"

@@ -4,5 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake --preset release >/dev/null
-cmake --build --preset release
+# Only the game and its content: the tests and benchmarks are not needed to play.
+cmake --build --preset release --target cubby
 exec ./build/release/cubby "$@"

@@ -23,6 +23,9 @@ TEST_F(BadContent, ABrokenClipFileIsRefusedWithAMessageNamingTheFileAndTheTrack)
         {"NotJson", {"not valid JSON"}},
         {"LateEvent", {"\"Ping\"", "past the clip's length"}},
         {"Typo", {"unknown key \"lenght\""}},
+        {"NumberOverflow", {"not valid JSON", "1e999"}},
+        {"FloatOverflow", {"track 1", "key 2", "3.4e+39", "beyond the range of a float"}},
+        {"FieldOverflow", {"track 1", "key 2", "beyond the range of a float"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

@@ -10,7 +10,7 @@ namespace cubby::test {
 namespace {
 
 class Loader : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         resetEngine();
         ASSERT_TRUE(SceneManager::get().loadSceneNow("Lifecycle"));
@@ -68,9 +68,53 @@ TEST_F(Loader, RefusesBadContentWithAMessageThatSaysWhereAndKeepsTheScene) {
         EXPECT_EQ(GameObject::find("Keep"), nullptr) << "nothing of the broken file stays";
         std::string all;
         for (auto& l : Log::takeNew()) all += l + "\n";
-        for (auto& m : c.mustMention) EXPECT_NE(all.find(m), std::string::npos) << "missing \"" << m << "\" in:\n" << all;
+        for (auto& m : c.mustMention)
+            EXPECT_NE(all.find(m), std::string::npos) << "missing \"" << m << "\" in:\n" << all;
     }
     EXPECT_EQ(World::get().objects().size(), before);
+}
+
+// Values of the wrong kind or beyond what the field can hold are refused with the file, the
+// object, the component and the field, never with a bare library message or a wrapped number.
+TEST_F(Loader, ValuesTheFieldCannotHoldAreRefusedSayingWhere) {
+    struct Case {
+        const char* object;
+        std::vector<std::string> mustMention;
+    };
+    const Case cases[] = {
+        {R"({ "name": 5 })", {"\"name\" must be a text, got 5"}},
+        {R"({ "name": "Keep", "$id": "x" })",
+         {"object \"Keep\"", "\"$id\" must be a whole number"}},
+        {R"({ "name": "Keep", "layer": 4294967297 })", {"object \"Keep\"", "\"layer\""}},
+        {R"({ "name": "Keep", "scale": 3.4e39 })",
+         {"field \"scale\"", "beyond the range of a float"}},
+        {R"({ "name": "Keep", "components": [ { "type": "Probe", "count": 3000000000 } ] })",
+         {"object \"Keep\"", "component \"Probe\"", "field \"count\"",
+          "from -2147483648 to 2147483647", "3000000000"}},
+        {R"({ "name": "Keep", "components": [ { "type": "Probe", "count": -2147483649 } ] })",
+         {"field \"count\"", "from -2147483648 to 2147483647"}},
+        {R"({ "name": "Keep", "components": [ { "type": "Probe", "speed": 3.4e39 } ] })",
+         {"component \"Probe\"", "field \"speed\"", "beyond the range of a float"}},
+        {R"({ "name": "Keep", "components": [ { "type": "Probe", "offset": [0, 1e39, 0] } ] })",
+         {"field \"offset\"", "expected [x, y, z]"}},
+        {R"({ "name": "Keep", "components": [ { "type": "Probe", "$merge": 1 } ] })",
+         {"component \"Probe\"", "field \"$merge\"", "expected true or false"}},
+        {R"({ "name": "Keep", "components": [ { "type": "Probe", "partner": "#x1" } ] })",
+         {"field \"partner\"", "\"#x1\" names no object"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.object);
+        nlohmann::json scene = {
+            {"objects", nlohmann::json::array({nlohmann::json::parse(c.object)})}};
+        LoadResult r = ContentLoader::buildScene(scene, "scenes/Inline.json", 0);
+        EXPECT_FALSE(r.ok);
+        EXPECT_NE(r.error.find("scenes/Inline.json"), std::string::npos) << r.error;
+        EXPECT_EQ(r.error.find("json.exception"), std::string::npos) << r.error;
+        for (auto& m : c.mustMention)
+            EXPECT_NE(r.error.find(m), std::string::npos)
+                << "missing \"" << m << "\" in: " << r.error;
+    }
+    EXPECT_EQ(GameObject::find("Keep"), nullptr) << "nothing of the refused objects stays";
 }
 
 TEST_F(Loader, MissingContentFolderFileIsAnErrorNotACrash) {

@@ -50,18 +50,27 @@ void checkKeys(const json& j, const std::set<std::string>& allowed, const std::s
     if (std::string fault = unknownKeyMessage(j, allowed, what); !fault.empty()) refuse(where, fault);
 }
 
+/// A number that fits a float, or the clip is refused: a value beyond about 3.4e38 would become
+/// infinity and carry the part off the screen.
+float floatOf(const json& v, const std::string& where) {
+    float out = 0;
+    if (!fieldjson::finiteFloat(v, out))
+        refuse(where, "the number " + describeJson(v) + " is beyond the range of a float (3.4e38)");
+    return out;
+}
+
 float readTime(const json& j, float frameRate, const std::string& where) {
     if (j.contains("t") && j.contains("f"))
         refuse(where, "give either \"t\" (seconds) or \"f\" (frames), not both");
     if (j.contains("t")) {
         if (!j["t"].is_number() || j["t"].get<double>() < 0)
             refuse(where, "\"t\" must be a number of seconds, 0 or more");
-        return j["t"].get<float>();
+        return floatOf(j["t"], where);
     }
     if (j.contains("f")) {
         if (!j["f"].is_number() || j["f"].get<double>() < 0)
             refuse(where, "\"f\" must be a frame number, 0 or more");
-        return j["f"].get<float>() / frameRate;
+        return floatOf(j["f"], where) / frameRate;
     }
     refuse(where, "needs a time: \"t\" in seconds or \"f\" in frames");
 }
@@ -91,17 +100,17 @@ void readTransformKey(AnimationTrack& tr, Keyframe& k, const json& v, int axis,
                       const std::string& where) {
     if (axis >= 0) {
         if (!v.is_number()) refuse(where, "expected one number, got " + describeJson(v));
-        k.v[axis] = v.get<float>();
+        k.v[axis] = floatOf(v, where);
         tr.axes = 1u << axis;
         return;
     }
     unsigned axes = 0;
     if (tr.target == TrackTarget::Scale && v.is_number()) {
-        k.v[0] = k.v[1] = k.v[2] = v.get<float>();
+        k.v[0] = k.v[1] = k.v[2] = floatOf(v, where);
         axes = 7;
     } else if (v.is_array() && (v.size() == 2 || v.size() == 3) &&
                std::all_of(v.begin(), v.end(), [](const json& e) { return e.is_number(); })) {
-        for (size_t i = 0; i < v.size(); ++i) k.v[i] = v[i].get<float>();
+        for (size_t i = 0; i < v.size(); ++i) k.v[i] = floatOf(v[i], where);
         axes = v.size() == 3 ? 7u : 3u;
     } else {
         refuse(where, std::string("expected a list [x, y, z] of numbers") +
@@ -121,12 +130,14 @@ void classifyFieldTrack(AnimationTrack& tr) {
     float tmp[4];
     for (auto& k : tr.keys) {
         const json& v = *k.value;
-        if (!v.is_number()) allNumbers = false;
+        float probe = 0;
+        if (!fieldjson::finiteFloat(v, probe)) allNumbers = false;
         size_t w = 0;
         if (hexColour(v, tmp)) {
             w = 4;
         } else if (v.is_array() && !v.empty() && v.size() <= 4 &&
-                   std::all_of(v.begin(), v.end(), [](const json& e) { return e.is_number(); })) {
+                   std::all_of(v.begin(), v.end(),
+                               [&](const json& e) { return fieldjson::finiteFloat(e, probe); })) {
             w = v.size();
         }
         if (w == 0 || (width != 0 && w != width)) allLists = false;
@@ -366,7 +377,7 @@ std::shared_ptr<AnimationClip> AnimationClip::fromJson(const json& j, const std:
         if (j.contains("frameRate")) {
             if (!j["frameRate"].is_number() || j["frameRate"].get<double>() <= 0)
                 refuse("", "\"frameRate\" must be a number of frames per second above 0");
-            clip->frameRate = j["frameRate"].get<float>();
+            clip->frameRate = floatOf(j["frameRate"], "");
         }
         if (j.contains("wrapMode")) {
             const json& wm = j["wrapMode"];
@@ -405,7 +416,7 @@ std::shared_ptr<AnimationClip> AnimationClip::fromJson(const json& j, const std:
         if (j.contains("length")) {
             if (!j["length"].is_number() || j["length"].get<double>() < 0)
                 refuse("", "\"length\" must be a number of seconds, 0 or more");
-            clip->length = j["length"].get<float>();
+            clip->length = floatOf(j["length"], "");
         }
         for (auto& e : clip->events)
             if (e.time > clip->length + 1e-4f)

@@ -1,5 +1,6 @@
 #include "engine/content/ContentLoader.h"
 
+#include <charconv>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -83,8 +84,8 @@ GameObject* Builder::buildObject(const json& j, Transform* parent, int depth, bo
     if (depth > 64) fail("objects are nested more than 64 deep");
     if (!j.is_object()) fail("an object must be { ... }, got " + describeJson(j));
     std::string savedPath = objectPath_;
+    if (j.contains("name") && !j["name"].is_string()) fail("\"name\" must be a text, got " + describeJson(j["name"]));
     std::string name = j.value("name", std::string());
-    if (j.contains("name") && !j["name"].is_string()) fail("\"name\" must be a text");
 
     if (!name.empty()) objectPath_ = savedPath.empty() ? name : savedPath + "/" + name;
     GameObject* g = nullptr;
@@ -121,13 +122,16 @@ GameObject* Builder::buildObject(const json& j, Transform* parent, int depth, bo
 
     for (auto& [k, v] : j.items())
         if (!kObjectKeys.count(k)) fail("unknown key \"" + k + "\" (an object has name, tag, layer, active, position, rotation, scale, template, components, children)");
-    if (j.contains("$id") && scopeIndex_ >= 0) scopes[static_cast<size_t>(scopeIndex_)].cloneMap[j["$id"].get<uint64_t>()] = g;
+    if (j.contains("$id")) {
+        if (!j["$id"].is_number_unsigned()) fail("\"$id\" must be a whole number of 0 or more, got " + describeJson(j["$id"]));
+        if (scopeIndex_ >= 0) scopes[static_cast<size_t>(scopeIndex_)].cloneMap[j["$id"].get<uint64_t>()] = g;
+    }
     if (j.contains("tag")) {
         if (!j["tag"].is_string()) fail("\"tag\" must be a text");
         g->tag = j["tag"].get<std::string>();
     }
     if (j.contains("layer")) {
-        if (!j["layer"].is_number_integer() || j["layer"].get<int>() < 0 || j["layer"].get<int>() > 31)
+        if (!j["layer"].is_number_integer() || j["layer"].get<int64_t>() < 0 || j["layer"].get<int64_t>() > 31)
             fail("\"layer\" must be a whole number from 0 to 31");
         g->layer = j["layer"].get<int>();
     }
@@ -142,7 +146,8 @@ GameObject* Builder::buildObject(const json& j, Transform* parent, int depth, bo
     field_ = "scale";
     if (j.contains("scale")) {
         if (j["scale"].is_number()) {
-            float s = j["scale"].get<float>();
+            float s = 0;
+            if (!fieldjson::finiteFloat(j["scale"], s)) fail("the number " + describeJson(j["scale"]) + " is beyond the range of a float (3.4e38)");
             g->transform.localScale = {s, s, s};
         } else {
             readVec3(*this, j["scale"], g->transform.localScale);
@@ -174,6 +179,10 @@ void Builder::readComponent(GameObject* g, const json& cj) {
     if (!t->create) fail("this component type cannot be added from content (it is abstract)");
     // A component of the same type that the template already gave is filled, not duplicated.
     Component* c = nullptr;
+    if (cj.contains("$merge") && !cj["$merge"].is_boolean()) {
+        field_ = "$merge";
+        fail("expected true or false, got " + describeJson(cj["$merge"]));
+    }
     bool reuse = cj.value("$merge", true);
     if (reuse)
         for (auto& existing : g->components())
@@ -207,7 +216,9 @@ GameObject* Builder::resolve(int scope, GameObject* from, const std::string& pat
     if (path.empty()) return nullptr;
     const Scope& s = scopes[static_cast<size_t>(scope)];
     if (path[0] == '#') {
-        uint64_t id = std::stoull(path.substr(1));
+        uint64_t id = 0;
+        auto [end, ec] = std::from_chars(path.data() + 1, path.data() + path.size(), id);
+        if (ec != std::errc() || end != path.data() + path.size()) return nullptr;  // names nothing
         auto it = s.cloneMap.find(id);
         if (it != s.cloneMap.end()) return it->second;
         return World::get().byId(id);

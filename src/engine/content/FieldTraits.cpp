@@ -1,5 +1,7 @@
 #include "engine/content/FieldTraits.h"
 
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/Component.h"
@@ -77,35 +79,49 @@ int readEnum(const nlohmann::json& j, const std::vector<std::pair<const char*, i
     return 0;  // not reached: fail() leaves the load
 }
 
+bool finiteFloat(const nlohmann::json& j, float& out) {
+    if (!j.is_number()) return false;
+    double d = j.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
+    out = static_cast<float>(d);
+    return true;
+}
 }  // namespace fieldjson
 
 void FieldTraits<int>::read(const nlohmann::json& j, int& v, LoadContext& ctx) {
-    if (j.is_number_integer())
-        v = j.get<int>();
-    else if (j.is_number_float() && j.get<double>() == static_cast<int>(j.get<double>()))
-        v = static_cast<int>(j.get<double>());
-    else
+    constexpr double kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+    double d = 0;
+    if (j.is_number_unsigned()) {
+        d = static_cast<double>(j.get<uint64_t>());
+    } else if (j.is_number_integer()) {
+        d = static_cast<double>(j.get<int64_t>());
+    } else if (j.is_number_float() && std::isfinite(j.get<double>()) &&
+               j.get<double>() == std::trunc(j.get<double>())) {
+        d = j.get<double>();
+    } else {
         ctx.fail("expected a whole number, got " + describeJson(j));
+    }
+    if (d < kMin || d > kMax)
+        ctx.fail("expected a whole number from -2147483648 to 2147483647, got " + describeJson(j));
+    v = static_cast<int>(d);
 }
 void FieldTraits<int>::write(int v, nlohmann::json& out) {
     out = v;
 }
 
 void FieldTraits<float>::read(const nlohmann::json& j, float& v, LoadContext& ctx) {
-    if (j.is_number())
-        v = j.get<float>();
-    else
-        ctx.fail("expected a number, got " + describeJson(j));
+    if (!j.is_number()) ctx.fail("expected a number, got " + describeJson(j));
+    if (!fieldjson::finiteFloat(j, v))
+        ctx.fail("the number " + describeJson(j) + " is beyond the range of a float (3.4e38)");
 }
 void FieldTraits<float>::write(float v, nlohmann::json& out) {
     out = v;
 }
 
 void FieldTraits<double>::read(const nlohmann::json& j, double& v, LoadContext& ctx) {
-    if (j.is_number())
-        v = j.get<double>();
-    else
+    if (!j.is_number() || !std::isfinite(j.get<double>()))
         ctx.fail("expected a number, got " + describeJson(j));
+    v = j.get<double>();
 }
 void FieldTraits<double>::write(double v, nlohmann::json& out) {
     out = v;
@@ -149,8 +165,7 @@ bool readFloats(const nlohmann::json& j, float* out, size_t minN, size_t maxN, c
     if (j.is_array()) {
         if (j.size() < minN || j.size() > maxN) return false;
         for (size_t i = 0; i < j.size(); ++i) {
-            if (!j[i].is_number()) return false;
-            out[i] = j[i].get<float>();
+            if (!fieldjson::finiteFloat(j[i], out[i])) return false;
         }
         return true;
     }
@@ -161,8 +176,7 @@ bool readFloats(const nlohmann::json& j, float* out, size_t minN, size_t maxN, c
                 if (i < minN) return false;
                 continue;
             }
-            if (!it->is_number()) return false;
-            out[i] = it->get<float>();
+            if (!fieldjson::finiteFloat(*it, out[i])) return false;
         }
         return true;
     }

@@ -50,6 +50,9 @@ void writeInt(nlohmann::json& out, int v);
 /// An enum written as a whole number or, when `names` is given, by one of its names.
 int readEnum(const nlohmann::json& j, const std::vector<std::pair<const char*, int>>* names,
              LoadContext& ctx);
+/// A number that fits a float: false for anything else, or a number beyond about 3.4e38
+/// (it would become infinity and poison everything computed from it).
+bool finiteFloat(const nlohmann::json& j, float& out);
 }  // namespace fieldjson
 
 template <class T, class Enable = void>

@@ -47,7 +47,8 @@ bool readJsonContent(const std::string& contentPath, const char* kind, nlohmann:
     }
     try {
         out = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // A syntax error, or a number too large for any type (1e999).
         error =
             std::string("the ") + kind + " \"" + contentPath + "\" is not valid JSON: " + e.what();
         return false;

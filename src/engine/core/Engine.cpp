@@ -14,11 +14,7 @@ Engine& Engine::get() {
     return e;
 }
 
-void Engine::addModule(EngineModule* m) {
-    if (std::find(modules_.begin(), modules_.end(), m) == modules_.end()) modules_.push_back(m);
-}
-
-void Engine::removeModule(EngineModule* m) { std::erase(modules_, m); }
+Engine::Engine() : modules_(standardModules()) {}
 
 void Engine::step(float realStep) {
     World& w = World::get();

@@ -1,9 +1,11 @@
 // One frame of the game, in a fixed order:
 //   input -> start() of new components -> fixed steps (fixedUpdate, then each module's physics
 //   step, 50 Hz of game time) -> update() -> due scheduled calls -> routines -> lateUpdate()
-//   -> drawing (modules) -> end-of-frame routines -> destroys -> scene switch -> modules' frame end.
-// Modules (renderer, physics, audio) plug into those points; the window loop and the headless
-// runner both drive the game by calling step() once per frame.
+//   -> drawing (modules) -> end-of-frame routines -> destroys -> scene switch -> modules' frame
+//   end.
+// Modules (tweens, physics, the interface pass, the renderer) plug into those points; they are
+// one fixed list made when the engine is first used (EngineModules.cpp), so their order never
+// depends on link order. The game loop drives the game by calling step() once per frame.
 #pragma once
 
 #include <vector>
@@ -26,8 +28,8 @@ public:
 class Engine {
 public:
     static Engine& get();
-    void addModule(EngineModule* m);
-    void removeModule(EngineModule* m);
+    /// The modules in the order they run at each point of the frame.
+    const std::vector<EngineModule*>& modules() const { return modules_; }
     /// Runs one frame that took `realStep` seconds of real time.
     void step(float realStep);
     /// Physics steps still owed (game seconds).
@@ -36,8 +38,12 @@ public:
     void reset() { accumulator_ = 0; }
 
 private:
-    std::vector<EngineModule*> modules_;
-    float accumulator_ = 0;
+  Engine();
+  /// The engine's modules, in order (EngineModules.cpp).
+  static std::vector<EngineModule*> standardModules();
+
+  std::vector<EngineModule*> modules_;
+  float accumulator_ = 0;
 };
 
 }  // namespace cubby

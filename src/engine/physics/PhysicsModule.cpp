@@ -33,11 +33,6 @@ public:
     }
 };
 
-const bool installed = [] {
-    Engine::get().addModule(&PhysicsModule::get());
-    return true;
-}();
-
 }  // namespace
 
 PhysicsModule& PhysicsModule::get() {
@@ -49,7 +44,6 @@ PhysicsModule::PhysicsModule()
     : world_(std::make_unique<b2World>(b2Vec2(Physics2D::gravity.x, Physics2D::gravity.y))),
       listener_(std::make_unique<Listener>(contacts_)),
       filter_(std::make_unique<Filter>()) {
-    (void)installed;
     world_->SetContactListener(listener_.get());
     world_->SetContactFilter(filter_.get());
     // Sleeping bodies would miss changes made by game code (a tile whose gravity scale goes

@@ -8,9 +8,8 @@
 //   3. write the dynamic and kinematic bodies back into their transforms and velocity fields;
 //   4. find the touching pairs and call enter/stay/exit on the components of both objects.
 //
-// The module installs itself into the engine from a static initialiser in PhysicsModule.cpp,
-// so the game, the headless runner, the tests and the benchmarks all get physics without a
-// call of their own.
+// The module is one of the engine's fixed list (EngineModules.cpp), so the game, the headless
+// runner, the tests and the benchmarks all get physics without a call of their own.
 #pragma once
 
 #include <memory>

@@ -5,12 +5,8 @@
 namespace cubby {
 
 RenderModule& RenderModule::get() {
-    static RenderModule* m = [] {
-        static RenderModule module;
-        Engine::get().addModule(&module);
-        return &module;
-    }();
-    return *m;
+    static RenderModule module;
+    return module;
 }
 
 void RenderModule::addDrawable(Drawable* d) {

@@ -1,7 +1,7 @@
 // Builds the frame's DrawList: the main camera's background, then every registered Drawable in
 // sorted order (see Drawable.h). It keeps the last list so that headless runs and tests can see
-// what would have been drawn; the window backend executes the same list. The module adds itself
-// to the Engine the first time it is used.
+// what would have been drawn; the window backend executes the same list. It is one of the
+// engine's fixed list of modules (EngineModules.cpp).
 #pragma once
 
 #include <cstdint>

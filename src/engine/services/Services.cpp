@@ -18,13 +18,6 @@ class ServicesModule : public EngineModule {
   public:
     ServiceSettings settings;
     std::vector<Later> queue;
-    bool added = false;
-
-    void attach() {
-        if (added) return;
-        Engine::get().addModule(this);
-        added = true;
-    }
     void frameEnd() override {
         // Calls made by what runs here wait for a later frame, so a service cannot spin.
         std::vector<Later> due;
@@ -47,6 +40,10 @@ ServicesModule& module() {
 }
 
 }  // namespace
+
+EngineModule& Services::engineModule() {
+    return module();
+}
 
 ServiceSettings& Services::settings() {
     return module().settings;
@@ -78,7 +75,6 @@ bool Services::parseAds(const std::string& word, AdsMode& out) {
 
 void Services::later(std::function<void()> f, float realSeconds) {
     auto& m = module();
-    m.attach();
     m.queue.push_back({std::move(f), Time::realtimeSinceStartup() + realSeconds});
 }
 

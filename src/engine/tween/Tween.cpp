@@ -10,10 +10,10 @@
 #include "engine/content/FieldTraits.h"
 #include "engine/content/LoadContext.h"
 #include "engine/content/Registry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/TweenModule.h"
 
 namespace cubby {
 namespace {
@@ -55,17 +55,11 @@ class ColourContext : public LoadContext {
     void warn(const std::string&) override {}
 };
 
-class TweenModule : public EngineModule {
-  public:
-    void frameStart() override { Tween::update(Time::deltaTime(), Time::unscaledDeltaTime()); }
-};
-
 struct TweenState {
     std::vector<std::unique_ptr<Running>> running;
     std::vector<std::unique_ptr<Running>> added;  // made while the list is being walked
     uint64_t nextId = 1;
     bool walking = false;
-    TweenModule module;
 };
 
 TweenState& st() {
@@ -193,7 +187,6 @@ void begin(Running& t) {
 
 TweenHandle add(std::unique_ptr<Running> t) {
     TweenState& s = st();
-    Engine::get().addModule(&s.module);
     t->id = s.nextId++;
     t->delayLeft = std::max(0.0f, t->options.delay);
     t->duration = std::max(0.0f, t->duration);
@@ -401,6 +394,15 @@ void Tween::update(float deltaTime, float unscaledDeltaTime) {
 void Tween::clear() {
     st().running.clear();
     st().added.clear();
+}
+
+TweenModule& TweenModule::get() {
+    static TweenModule m;
+    return m;
+}
+
+void TweenModule::frameStart() {
+    Tween::update(Time::deltaTime(), Time::unscaledDeltaTime());
 }
 
 }  // namespace cubby

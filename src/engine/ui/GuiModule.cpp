@@ -11,18 +11,14 @@ namespace {
 // Above every canvas (whose orders stay below 2^24).
 constexpr float kGuiOrder = 3.0e7f;
 
-Vec2 toGui(Vec2 screen) { return {screen.x, static_cast<float>(Screen::height()) - screen.y}; }
-
-[[maybe_unused]] const bool registered = [] {
-    GuiModule::get();
-    return true;
-}();
+Vec2 toGui(Vec2 screen) {
+    return {screen.x, static_cast<float>(Screen::height()) - screen.y};
+}
 }  // namespace
 
 GuiModule& GuiModule::get() {
     static GuiModule* m = [] {
         static GuiModule module;
-        Engine::get().addModule(&module);
         Input::addTarget(&module);
         return &module;
     }();

@@ -1,7 +1,7 @@
-// Runs the interface pass once a frame after the world is drawn: every started component's
-// onGui() between Gui::beginPass() and Gui::endPass(). It also lets the pointer press the
-// buttons of the last pass (they lie on top of every canvas) and flips the developer overlay
-// on F1. It joins the engine by itself at start-up.
+// Runs the interface pass once a frame, just before the frame's draw list is built: every
+// started component's onGui() between Gui::beginPass() and Gui::endPass(). It also lets the
+// pointer press the buttons of the last pass (they lie on top of every canvas) and flips the
+// developer overlay on F1. It is one of the engine's fixed list of modules (EngineModules.cpp).
 #pragma once
 
 #include "engine/core/Engine.h"
