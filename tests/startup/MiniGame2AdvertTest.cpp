@@ -1,0 +1,53 @@
+// Bubble Pop, the mini-game made only of content, asks for its advert through the advert
+// manager's watch: a shown first child of "Home" or "Restart" is one request, at most one every
+// five seconds, and the watch hides it again.
+#include "StartupFixture.h"
+#include "engine/content/ContentActions.h"
+
+namespace cubby::test {
+namespace {
+
+class BubblePopAdverts : public StartupFixture {
+  protected:
+    void SetUp() override {
+        StartupFixture::SetUp();
+        Services::settings().adLoadSeconds = 0;
+        Services::settings().adCountdownSeconds = 0;
+        openSplash();
+        stepFrames(2);
+        ASSERT_NE(ads(), nullptr);
+        openRoom("MiniGame2", 2);
+        ASSERT_EQ(scene(), "MiniGame2");
+    }
+    static int counter() { return PlayerPrefs::GetInt("prefadcounter2minigame"); }
+    static ContentActions* actions() { return at("Actions")->getComponent<ContentActions>(); }
+};
+
+TEST_F(BubblePopAdverts, ShowingHomesFirstChildTwiceWithinFiveSecondsAsksForOneAdvert) {
+    const int before = counter();
+    actions()->Show("ButtonsCanvas/Home/AdRequest");
+    stepFrames(1);
+    EXPECT_EQ(counter(), before + 1);
+    EXPECT_FALSE(at("ButtonsCanvas/Home/AdRequest")->activeSelf()) << "the watch hides it";
+    waitSeconds(2);
+    actions()->Show("ButtonsCanvas/Home/AdRequest");
+    stepFrames(1);
+    EXPECT_EQ(counter(), before + 1) << "within five seconds: no second request";
+    waitSeconds(3.5f);
+    stepFrames(1);
+    EXPECT_EQ(counter(), before + 2) << "the child left shown asks once the five seconds pass";
+    actions()->Show("ButtonsCanvas/Restart/AdRequest");
+    stepFrames(1);
+    EXPECT_EQ(counter(), before + 2);
+}
+
+TEST_F(BubblePopAdverts, TheRestartButtonAsksAndStartsTheGameAgain) {
+    const int before = counter();
+    tap(at("ButtonsCanvas/Restart"));
+    stepFrames(2);
+    EXPECT_EQ(counter(), before + 1);
+    EXPECT_EQ(scene(), "MiniGame2");
+}
+
+}  // namespace
+}  // namespace cubby::test
