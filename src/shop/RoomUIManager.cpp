@@ -37,8 +37,9 @@ CUBBY_COMPONENT(RoomUIManager) {
     b.field("playGroundLock", &R::playGroundLock);
     b.field("gymLock", &R::gymLock);
     b.field("moneyText", &R::moneyText);
-    b.field("gymCost", &R::gymCost);
-    b.field("playgroundCost", &R::playgroundCost);
+    // A price is never negative: the debit would pay the player.
+    b.field("gymCost", &R::gymCost, {0, 1000000});
+    b.field("playgroundCost", &R::playgroundCost, {0, 1000000});
     // The performances' offer flags, stick flags, prices, buttons and locks, named by the
     // instrument table.
     for (const Instrument& in : Instruments::all()) {

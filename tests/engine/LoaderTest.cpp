@@ -97,6 +97,8 @@ TEST_F(Loader, ValuesTheFieldCannotHoldAreRefusedSayingWhere) {
          {"component \"Probe\"", "field \"speed\"", "beyond the range of a float"}},
         {R"({ "name": "Keep", "components": [ { "type": "Probe", "offset": [0, 1e39, 0] } ] })",
          {"field \"offset\"", "expected [x, y, z]"}},
+        {R"({ "name": "Keep", "components": [ { "type": "RoomUIManager", "gymCost": -2147483648 } ] })",
+         {"component \"RoomUIManager\"", "field \"gymCost\"", "must be from 0 to 1e+06"}},
         {R"({ "name": "Keep", "components": [ { "type": "Probe", "$merge": 1 } ] })",
          {"component \"Probe\"", "field \"$merge\"", "expected true or false"}},
         {R"({ "name": "Keep", "components": [ { "type": "Probe", "partner": "#x1" } ] })",
