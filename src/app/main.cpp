@@ -5,10 +5,9 @@
 #include <iostream>
 
 #include "app/AppOptions.h"
-#include "app/HeadlessLoop.h"
+#include "app/GameLoop.h"
 #include "app/RestoreBackup.h"
 #include "app/ScriptRunner.h"
-#include "app/WindowLoop.h"
 
 #ifndef CUBBY_VERSION
 #define CUBBY_VERSION "dev"
@@ -80,6 +79,5 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (o.restoreBackup) return cubby::runRestoreBackup(o);
-    if (o.headless) return cubby::runHeadless(o);
-    return cubby::runWindow(o);
+    return cubby::runGame(o);
 }

@@ -17,6 +17,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteLoader.h"
+#include "engine/sdl/SdlDriver.h"
 #include "engine/sdl/SdlRenderBackend.h"
 #include "engine/sdl/SdlWindow.h"
 
@@ -30,9 +31,11 @@ class DummyWindow : public ::testing::Test {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         std::string err;
         if (!window.open("test", err)) GTEST_SKIP() << "no window: " << err;
+        before = Application::setDriver(&driver);
     }
     void TearDown() override {
         Screen::setOrientation(ScreenOrientation::Portrait);
+        Application::setDriver(before);
         window.close();
     }
     /// Takes a screenshot and returns the PNG's size read from the file.
@@ -50,6 +53,8 @@ class DummyWindow : public ::testing::Test {
         return {w, h};
     }
     sdl::SdlWindow window;
+    sdl::SdlDriver driver{window};
+    Driver* before = nullptr;
 };
 
 TEST_F(DummyWindow, TurnsWithTheScreenAndScreenshotsTheLogicalPicture) {
@@ -147,10 +152,16 @@ TEST_F(DummyWindow, AScreenshotIntoAMissingFolderFailsWithAReason) {
     EXPECT_NE(err.find("/nonexistent-folder/shot.png"), std::string::npos) << err;
 }
 
-TEST_F(DummyWindow, ClosingTheWindowHandsBackTheScreenHooks) {
-    EXPECT_TRUE(Screen::onOrientation);
-    window.close();
-    EXPECT_FALSE(Screen::onOrientation);
+TEST_F(DummyWindow, TheScreenTurnsTheWindowOnlyThroughTheDriverInUse) {
+    EXPECT_EQ(Application::urlOpener(), &driver.urlOpener());
+    Application::setDriver(nullptr);
+    EXPECT_EQ(Application::urlOpener(), nullptr);
+    Screen::setOrientation(ScreenOrientation::LandscapeLeft);
+    int w, h;
+    window.logicalSize(w, h);
+    EXPECT_EQ(w, 540) << "with no driver the orientation is only a setting";
+    Screen::setOrientation(ScreenOrientation::Portrait);
+    Application::setDriver(&driver);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "engine/base/Log.h"
+#include "engine/core/Driver.h"
 #include "engine/core/UrlOpener.h"
 
 namespace cubby {
@@ -47,7 +48,7 @@ void Screen::setOrientation(ScreenOrientation o) {
     if (o == ScreenOrientation::AutoRotation) o = ScreenOrientation::Portrait;
     if (o == orientation_) return;
     orientation_ = o;
-    if (onOrientation) onOrientation(o);
+    if (Driver* d = Application::driver()) d->turn(o);
 }
 
 void Application::quit() {
@@ -75,6 +76,13 @@ bool Application::openURL(const std::string& url) {
     Log::line("Opening " + url);
     if (urlOpener_) return urlOpener_->open(url);
     return true;
+}
+
+Driver* Application::setDriver(Driver* driver) {
+    Driver* before = driver_;
+    driver_ = driver;
+    urlOpener_ = driver ? &driver->urlOpener() : nullptr;
+    return before;
 }
 
 UrlOpener* Application::setUrlOpener(UrlOpener* opener) {

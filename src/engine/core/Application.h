@@ -1,6 +1,7 @@
 // The app and its screen as the game sees them: logical screen size and orientation, the
-// never-sleep setting, quitting, pausing, and opening outside addresses. The window driver
-// fills in what the platform does; headless, these are plain settings and log lines.
+// never-sleep setting, quitting, pausing, and opening outside addresses. The driver in use
+// (engine/core/Driver.h) does what the machine does; with none, these are plain settings and
+// log lines.
 #pragma once
 
 #include <functional>
@@ -8,6 +9,7 @@
 
 namespace cubby {
 
+class Driver;
 class UrlOpener;
 
 enum class ScreenOrientation { Portrait, LandscapeLeft, LandscapeRight, AutoRotation };
@@ -23,10 +25,8 @@ public:
     static int sleepTimeout() { return sleepTimeout_; }
     static void setSleepTimeout(int t) { sleepTimeout_ = t; }
     static constexpr int kNeverSleep = -1;
-    /// The window driver listens to turn itself.
-    static inline std::function<void(ScreenOrientation)> onOrientation;
 
-private:
+  private:
     static inline ScreenOrientation orientation_ = ScreenOrientation::Portrait;
     static inline int sleepTimeout_ = -2;
 };
@@ -43,6 +43,10 @@ public:
     /// logged. Returns the opener it replaces, so that a test can put it back.
     static UrlOpener* setUrlOpener(UrlOpener* opener);
     static UrlOpener* urlOpener() { return urlOpener_; }
+    /// The machine the game runs on (the game loop sets it): its URL opener becomes the one in
+    /// use and Screen::setOrientation turns its screen. Returns the driver it replaces.
+    static Driver* setDriver(Driver* driver);
+    static Driver* driver() { return driver_; }
     static bool isPaused() { return paused_; }
     /// Pauses or resumes the app: components hear onApplicationPause, the store is saved.
     static void setPaused(bool paused);
@@ -51,6 +55,7 @@ public:
 
 private:
   static inline UrlOpener* urlOpener_ = nullptr;
+  static inline Driver* driver_ = nullptr;
   static inline bool quit_ = false;
   static inline bool paused_ = false;
 };

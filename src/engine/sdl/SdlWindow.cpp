@@ -70,7 +70,6 @@ bool SdlWindow::open(const std::string& title, std::string& error) {
     IMG_Init(IMG_INIT_PNG);
     backend_ = std::make_unique<SdlRenderBackend>(renderer_);
     events_ = std::make_unique<SdlEvents>(*this);
-    Screen::onOrientation = [this](ScreenOrientation o) { turn(o); };
     applyScreenSaver();
     Log::line("The window is " + std::to_string(w) + " x " + std::to_string(h) + " on " + driver +
               ", drawn with " + driverName() + ".");
@@ -78,7 +77,6 @@ bool SdlWindow::open(const std::string& title, std::string& error) {
 }
 
 void SdlWindow::close() {
-    if (Screen::onOrientation) Screen::onOrientation = nullptr;
     events_.reset();
     backend_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);

@@ -1,10 +1,10 @@
 // The game's window: portrait 540 x 960 logical pixels (960 x 540 when a scene turns the screen
 // to landscape), resizable, letterboxed to keep the picture's proportions, F11 for full screen.
 // It owns the SDL renderer and the backend that draws each frame's DrawList, honours the
-// game's never-sleep setting, opens outside addresses with the system's handler and writes
-// screenshots as PNG files. Closing the window quits the game.
+// game's never-sleep setting and writes screenshots as PNG files. Closing the window quits the
+// game. The window's driver (SdlDriver) turns it when the screen's orientation changes.
 //
-// This header includes no SDL, so the window loop stays free of it; code that needs the raw
+// This header includes no SDL, so the game loop stays free of it; code that needs the raw
 // window (the immediate-mode interface) gets it from sdlWindow() / sdlRenderer() and listens
 // through onEvent and beforePresent.
 #pragma once
