@@ -8,14 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/content/Assets.h"
-#include "engine/core/Application.h"
-#include "engine/core/Time.h"
-#include "engine/scene/Component.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/scene/World.h"
 #include "engine/sdl/SdlWindow.h"
-#include "engine/store/PlayerPrefs.h"
-#include "engine/store/Store.h"
 #include "engine/ui/Gui.h"
 #include "imgui_impl_sdl.h"
 #include "imgui_impl_sdlrenderer.h"
@@ -34,22 +27,15 @@ bool isMouseEvent(const SDL_Event& e) {
     return e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_MOUSEWHEEL;
 }
 
-void drawObject(GameObject* g) {
-    ImGui::PushID(static_cast<int>(g->id()));
-    std::string label = g->name.empty() ? std::string("(no name)") : g->name;
-    if (!g->activeSelf()) label += "  [inactive]";
-    bool dim = !g->activeInHierarchy();
-    if (dim) ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
-    bool open = ImGui::TreeNode("##object", "%s", label.c_str());
-    if (dim) ImGui::PopStyleColor();
+void drawObject(const OverlayObject& o) {
+    ImGui::PushID(static_cast<int>(o.id));
+    if (o.dimmed)
+        ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
+    bool open = ImGui::TreeNode("##object", "%s", o.label.c_str());
+    if (o.dimmed) ImGui::PopStyleColor();
     if (open) {
-        for (const auto& c : g->components()) {
-            std::string line = c->typeName();
-            if (!c->enabled()) line += "  (disabled)";
-            ImGui::BulletText("%s", line.c_str());
-        }
-        for (GameObject* child : g->transform.children())
-            if (!child->isDestroyed()) drawObject(child);
+        for (const std::string& line : o.components) ImGui::BulletText("%s", line.c_str());
+        for (const OverlayObject& child : o.children) drawObject(child);
         ImGui::TreePop();
     }
     ImGui::PopID();
@@ -115,8 +101,8 @@ bool SdlImgui::handleEvent(const SDL_Event& e) {
 void SdlImgui::drawFrame() {
     unsigned long long now = SDL_GetPerformanceCounter();
     if (lastCounter_)
-        frameTimes_[frameIndex_++ % frameTimes_.size()] =
-            static_cast<float>(static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency()));
+        frameTimes_.add(static_cast<float>(static_cast<double>(now - lastCounter_) /
+                                           static_cast<double>(SDL_GetPerformanceFrequency())));
     lastCounter_ = now;
     if (Gui::items().empty() && !Gui::developerOverlay()) return;
 
@@ -185,29 +171,21 @@ void SdlImgui::drawOverlay() {
     ImGui::SetNextWindowSize({std::min(440.0f, display.x - 16), display.y * 0.6f}, ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowBgAlpha(0.88f);
     if (ImGui::Begin("Developer (F1)")) {
-        float sum = 0, worst = 0;
-        int n = std::min<int>(frameIndex_, static_cast<int>(frameTimes_.size()));
-        for (int i = 0; i < n; ++i) {
-            sum += frameTimes_[i];
-            worst = std::max(worst, frameTimes_[i]);
-        }
-        float avg = n ? sum / static_cast<float>(n) : 0;
-        ImGui::Text("frame %.2f ms (%.0f fps), worst %.2f ms", avg * 1000, avg > 0 ? 1 / avg : 0.0f, worst * 1000);
-        ImGui::Text("game step %.2f ms, time scale %g, frame %ld", Time::deltaTime() * 1000, Time::timeScale(), Time::frameCount());
-        ImGui::Text("scene %s, %d x %d", SceneManager::get().activeSceneName().c_str(), Screen::width(), Screen::height());
+        for (const std::string& line : DeveloperOverlay::statusLines(frameTimes_))
+            ImGui::TextUnformatted(line.c_str());
         if (ImGui::CollapsingHeader("Scene tree", ImGuiTreeNodeFlags_DefaultOpen)) {
-            for (SceneInfo* s : World::get().scenes()) {
-                ImGui::PushID(s->handle);
-                if (ImGui::TreeNodeEx("##scene", ImGuiTreeNodeFlags_DefaultOpen, "%s (%zu)", s->name.c_str(), s->roots.size())) {
-                    for (GameObject* g : s->roots)
-                        if (!g->isDestroyed()) drawObject(g);
+            for (const OverlayScene& s : DeveloperOverlay::sceneTree()) {
+                ImGui::PushID(s.handle);
+                if (ImGui::TreeNodeEx("##scene", ImGuiTreeNodeFlags_DefaultOpen, "%s",
+                                      s.title.c_str())) {
+                    for (const OverlayObject& o : s.roots) drawObject(o);
                     ImGui::TreePop();
                 }
                 ImGui::PopID();
             }
         }
         if (ImGui::CollapsingHeader("Store", ImGuiTreeNodeFlags_DefaultOpen)) {
-            auto entries = PlayerPrefs::current().entries();
+            auto entries = DeveloperOverlay::storeEntries();
             if (entries.empty()) ImGui::TextDisabled("(empty)");
             else if (ImGui::BeginTable("store", 2, ImGuiTableFlags_RowBg | ImGuiTableFlags_Borders)) {
                 for (const auto& [k, v] : entries) {
@@ -221,7 +199,8 @@ void SdlImgui::drawOverlay() {
             }
         }
         if (ImGui::CollapsingHeader("Log")) {
-            for (const std::string& l : Log::recent(30)) ImGui::TextWrapped("%s", l.c_str());
+            for (const std::string& l : DeveloperOverlay::logLines())
+                ImGui::TextWrapped("%s", l.c_str());
         }
     }
     ImGui::End();

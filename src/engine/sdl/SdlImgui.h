@@ -1,14 +1,14 @@
 // Dear ImGui in the game's window: it draws the immediate-mode panels that components ask for
 // in onGui() (the records of Gui, in the game's logical pixels, letterboxed with the rest of
-// the picture) and, while F1 has it on, the developer overlay: the scene tree with each
-// object's active flag and components, the store's keys, the frame time and the last log
-// lines. The overlay takes the mouse while the pointer is over it; the Gui panels never do:
-// their buttons are pressed through the game's own input, as in headless runs.
+// the picture) and, while F1 has it on, the developer overlay that DeveloperOverlay gathers:
+// the scene tree with each object's active flag and components, the store's keys, the frame
+// time and the last log lines. The overlay takes the mouse while the pointer is over it; the Gui
+// panels never do: their buttons are pressed through the game's own input, as in headless runs.
 //
 // Attach it once the window is open; it hooks into the window's events and frames.
 #pragma once
 
-#include <array>
+#include "engine/ui/DeveloperOverlay.h"
 
 union SDL_Event;
 struct ImGuiContext;
@@ -40,8 +40,7 @@ private:
     // The game got the mouse button's press, so it gets the release too.
     bool gameHasButton_ = false;
     // Real seconds between recent frames, for the overlay's frame time.
-    std::array<float, 60> frameTimes_{};
-    int frameIndex_ = 0;
+    FrameTimes frameTimes_;
     unsigned long long lastCounter_ = 0;
 };
 
