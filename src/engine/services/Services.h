@@ -10,6 +10,8 @@
 
 namespace cubby {
 
+class EngineModule;
+
 enum class PermissionMode { Grant, Refuse, Ask };
 enum class AdsMode { On, Off, NeverReady };
 
@@ -37,6 +39,9 @@ class EngineModule;
 class Services {
   public:
     static ServiceSettings& settings();
+    /// Runs the calls handed to later() at the end of each frame; one of the engine's fixed
+    /// list of modules (EngineModules.cpp).
+    static EngineModule& engineModule();
     /// Reads "--permissions"-style words; false for a word that is none of them.
     static bool parsePermissions(const std::string& word, PermissionMode& out);
     static bool parseAds(const std::string& word, AdsMode& out);
