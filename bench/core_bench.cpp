@@ -18,14 +18,16 @@ namespace {
 
 // A small component of the kind the game is made of: it reads its transform and moves a little.
 class Spinner : public Component {
-public:
+  public:
     float speed = 10;
     void update() override { transform().localEulerAngles.z += speed * Time::deltaTime(); }
 };
 
 }  // namespace
 
-CUBBY_COMPONENT(Spinner) { b.field("speed", &Spinner::speed); }
+CUBBY_COMPONENT(Spinner) {
+    b.field("speed", &Spinner::speed);
+}
 
 namespace {
 

@@ -9,13 +9,13 @@ namespace cubby {
 
 struct AppOptions {
     bool headless = false;
-    std::string script;          // script file to run ("" for none)
-    std::string scene;           // start at this scene instead of the splash
-    std::string dataDir;         // where the store lives ("" for the default)
-    std::string contentDir;      // content folder ("" for the built-in default)
+    std::string script;      // script file to run ("" for none)
+    std::string scene;       // start at this scene instead of the splash
+    std::string dataDir;     // where the store lives ("" for the default)
+    std::string contentDir;  // content folder ("" for the built-in default)
     std::optional<uint64_t> seed;
-    std::string audioOut;        // headless: write what was mixed to this WAV
-    std::string mic;             // headless: the microphone hears this WAV file
+    std::string audioOut;               // headless: write what was mixed to this WAV
+    std::string mic;                    // headless: the microphone hears this WAV file
     std::string permissions = "grant";  // grant, refuse or ask
     bool verbose = false;               // let the sound and display libraries' own messages through
     std::optional<int> restoreBackup;   // --restore-backup: 0 lists the backups, N restores one

@@ -1,8 +1,9 @@
 #include "app/GameSession.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 
 #include "engine/base/Log.h"
 #include "engine/content/Assets.h"
@@ -24,10 +25,13 @@ namespace cubby {
 
 GameSession::GameSession(const AppOptions& options) : options_(options) {}
 
-GameSession::~GameSession() { shutdown(); }
+GameSession::~GameSession() {
+    shutdown();
+}
 
 std::filesystem::path GameSession::defaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "cubby";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "cubby";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "cubby";
     return std::filesystem::current_path() / "cubby-data";
@@ -45,9 +49,13 @@ std::filesystem::path GameSession::defaultContentDir() {
 }
 
 bool GameSession::boot() {
-    std::filesystem::path content = options_.contentDir.empty() ? defaultContentDir() : std::filesystem::path(options_.contentDir);
+    std::filesystem::path content = options_.contentDir.empty()
+                                        ? defaultContentDir()
+                                        : std::filesystem::path(options_.contentDir);
     if (!std::filesystem::exists(content / "build.json")) {
-        std::fprintf(stderr, "cubby: no content at %s (build.json is missing). Build the game first, or pass --content DIR.\n",
+        std::fprintf(stderr,
+                     "cubby: no content at %s (build.json is missing). Build the game first, or "
+                     "pass --content DIR.\n",
                      content.string().c_str());
         return false;
     }
@@ -66,7 +74,8 @@ bool GameSession::boot() {
     services.grownUpGate = options_.grownUpGate != "off";
     AndroidPermissions::applyStartingState();
 
-    std::filesystem::path dataDir = options_.dataDir.empty() ? defaultDataDir() : std::filesystem::path(options_.dataDir);
+    std::filesystem::path dataDir =
+        options_.dataDir.empty() ? defaultDataDir() : std::filesystem::path(options_.dataDir);
     storeFile_ = dataDir / "store.sqlite3";
     // One game per saved game: a second copy exits here, before it touches the store.
     std::string busy;
@@ -103,7 +112,8 @@ bool GameSession::startFirstScene() {
     for (size_t i = 0; i < sm.buildList().size(); ++i) {
         if (sm.loadSceneNow(sm.buildList()[i])) return true;
         if (i + 1 < sm.buildList().size())
-            Log::line("Starting at the next scene of the list, \"" + sm.buildList()[i + 1] + "\", instead.");
+            Log::line("Starting at the next scene of the list, \"" + sm.buildList()[i + 1] +
+                      "\", instead.");
     }
     std::fprintf(stderr, "cubby: no scene of the list could be loaded (see the log above).\n");
     return false;

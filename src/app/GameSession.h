@@ -15,7 +15,7 @@ namespace cubby {
 class Store;
 
 class GameSession {
-public:
+  public:
     explicit GameSession(const AppOptions& options);
     ~GameSession();
     /// False (with a message on stderr) when the game cannot run at all: no content folder
@@ -30,7 +30,7 @@ public:
     static std::filesystem::path defaultContentDir();
     const std::filesystem::path& storeFile() const { return storeFile_; }
 
-private:
+  private:
     AppOptions options_;
     DataFolderLock lock_;  // held for the whole session; declared first so it is released last
     std::unique_ptr<Store> store_;

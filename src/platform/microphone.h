@@ -12,13 +12,18 @@
 namespace cubby {
 
 class Microphone {
-public:
-    static std::shared_ptr<audio::AudioClip> Start(const std::string& device, bool loop, int lengthSec, int frequency) {
+  public:
+    static std::shared_ptr<audio::AudioClip> Start(const std::string& device, bool loop,
+                                                   int lengthSec, int frequency) {
         return AudioSystem::microphone().start(device, loop, lengthSec, frequency);
     }
     static void End(const std::string& device) { AudioSystem::microphone().end(device); }
-    static bool IsRecording(const std::string& device) { return AudioSystem::microphone().isRecording(device); }
-    static int GetPosition(const std::string& device) { return AudioSystem::microphone().getPosition(device); }
+    static bool IsRecording(const std::string& device) {
+        return AudioSystem::microphone().isRecording(device);
+    }
+    static int GetPosition(const std::string& device) {
+        return AudioSystem::microphone().getPosition(device);
+    }
     static void GetDeviceCaps(const std::string& device, int& minFreq, int& maxFreq) {
         AudioSystem::microphone().getDeviceCaps(device, minFreq, maxFreq);
     }

@@ -8,7 +8,7 @@ namespace cubby::test {
 namespace {
 
 class Lifecycle : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         resetEngine();
         ASSERT_TRUE(SceneManager::get().loadSceneNow("Lifecycle"));
@@ -23,12 +23,12 @@ protected:
 
 TEST_F(Lifecycle, LoadAwakesEveryActiveObjectInFileOrderThenStartsBeforeFirstUpdate) {
     // All awakes and enables happen during the load, in file order; no start yet.
-    std::vector<std::string> expected = {"A:awake", "A:enable", "B:awake", "B:enable", "B1:awake",
-                                         "B1:enable", "Thing:awake", "Thing:enable"};
+    std::vector<std::string> expected = {"A:awake",  "A:enable",  "B:awake",     "B:enable",
+                                         "B1:awake", "B1:enable", "Thing:awake", "Thing:enable"};
     EXPECT_EQ(events(), expected);
     stepFrames(1);
     std::vector<std::string> afterFrame(events().begin() + 8, events().end());
-    std::vector<std::string> expectedFrame = {"A:start", "B:start", "B1:start", "Thing:start",
+    std::vector<std::string> expectedFrame = {"A:start",  "B:start",  "B1:start",  "Thing:start",
                                               "A:update", "B:update", "B1:update", "Thing:update"};
     EXPECT_EQ(afterFrame, expectedFrame);
 }
@@ -73,7 +73,8 @@ TEST_F(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrameAndRefsReadNull) {
     EXPECT_FALSE(ref);
     EXPECT_FALSE(childProbe) << "children go with their parent";
     auto b1 = eventsOf("B1");
-    EXPECT_EQ(std::vector<std::string>(b1.end() - 2, b1.end()), (std::vector<std::string>{"disable", "destroy"}));
+    EXPECT_EQ(std::vector<std::string>(b1.end() - 2, b1.end()),
+              (std::vector<std::string>{"disable", "destroy"}));
 }
 
 TEST_F(Lifecycle, DelayedDestroyWaitsGameTime) {
@@ -89,7 +90,8 @@ TEST_F(Lifecycle, DelayedDestroyWaitsGameTime) {
 TEST_F(Lifecycle, FindRulesCoverNamesPathsTagsAndTypes) {
     World& w = World::get();
     EXPECT_EQ(GameObject::findWithTag("Player"), w.findByPath("A"));
-    EXPECT_EQ(w.findByPath("//Sleeper"), w.findByPath("A/Sleeper")) << "// finds inactive objects too";
+    EXPECT_EQ(w.findByPath("//Sleeper"), w.findByPath("A/Sleeper"))
+        << "// finds inactive objects too";
     EXPECT_EQ(w.findByPath("@Camera"), w.findByPath("Main Camera"));
     EXPECT_EQ(w.findByPath("A")->findChild("Sleeper"), w.findByPath("A/Sleeper"));
     EXPECT_EQ(w.findByPath("Nowhere"), nullptr);
@@ -101,7 +103,8 @@ TEST_F(Lifecycle, TemplatesInstantiateAsCloneWithTheirOwnReferences) {
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->name, "Thing(Clone)");
     auto* p = copy->getComponent<Probe>();
-    EXPECT_EQ(p->partner.get(), copy->findChild("Part")) << "template paths point into the new copy";
+    EXPECT_EQ(p->partner.get(), copy->findChild("Part"))
+        << "template paths point into the new copy";
     EXPECT_EQ(eventsOf("Thing").size(), 4u) << "the copy woke at once: awake and enable";
     stepFrames(1);
     EXPECT_EQ(eventsOf("Thing").back(), "update");

@@ -12,23 +12,35 @@ std::vector<std::string>& events() {
     return e;
 }
 
-void Probe::rec(const std::string& e) { events().push_back(label + ":" + e); }
+void Probe::rec(const std::string& e) {
+    events().push_back(label + ":" + e);
+}
 void Probe::awake() {
     rec("awake");
     instance = this;
 }
-void Probe::onEnable() { rec("enable"); }
-void Probe::start() { rec("start"); }
+void Probe::onEnable() {
+    rec("enable");
+}
+void Probe::start() {
+    rec("start");
+}
 void Probe::update() {
     if (updates++ == 0) rec("update");
 }
-void Probe::onDisable() { rec("disable"); }
-void Probe::onDestroy() { rec("destroy"); }
+void Probe::onDisable() {
+    rec("disable");
+}
+void Probe::onDestroy() {
+    rec("destroy");
+}
 void Probe::Ping() {
     ++calls;
     rec("ping");
 }
-void Probe::Add(int n) { count += n; }
+void Probe::Add(int n) {
+    count += n;
+}
 
 Routine Probe::Waiter() {
     rec("wait-begin");

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene.h"
-#include "platform/time.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
+#include "platform/scene.h"
+#include "platform/time.h"
 
 namespace cubby::test {
 
@@ -15,7 +15,7 @@ namespace cubby::test {
 std::vector<std::string>& events();
 
 class Probe : public Component {
-public:
+  public:
     std::string label;
     int count = 0;
     float speed = 0;

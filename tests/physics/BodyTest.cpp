@@ -11,7 +11,7 @@ namespace cubby::test {
 namespace {
 
 class Bodies : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { resetPhysics(); }
     void TearDown() override { resetPhysics(); }
 };

@@ -9,7 +9,7 @@ namespace cubby::test {
 namespace {
 
 class Contacts : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { resetPhysics(); }
     void TearDown() override { resetPhysics(); }
 };

@@ -8,7 +8,7 @@ namespace cubby::test {
 namespace {
 
 class SceneBodies : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { resetPhysics(); }
     void TearDown() override { resetPhysics(); }
 };

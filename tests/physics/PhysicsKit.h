@@ -31,7 +31,7 @@ std::vector<std::string>& heard();
 int heardCount(const std::string& entry);
 
 class ContactRecorder : public Component {
-public:
+  public:
     std::string label;
     /// Destroy the other object when a contact with it begins.
     bool destroyOtherOnEnter = false;
@@ -60,7 +60,7 @@ public:
     void onPointerUp() override;
     void onPointerUpAsButton() override;
 
-private:
+  private:
     void rec(const std::string& event, const GameObject* other = nullptr);
     void reactToEnter(GameObject* other);
 };

@@ -10,7 +10,7 @@ namespace cubby::test {
 namespace {
 
 class Pointer : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         resetPhysics();
         makeCamera();
@@ -31,7 +31,7 @@ protected:
 
 /// A stand-in for an interface panel: it covers the whole screen and counts presses.
 class Panel : public PointerTarget {
-public:
+  public:
     int downs = 0;
     bool pointerHit(Vec2, float& order) const override {
         order = 0;

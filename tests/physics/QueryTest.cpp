@@ -9,7 +9,7 @@ namespace cubby::test {
 namespace {
 
 class Queries : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { resetPhysics(); }
     void TearDown() override { resetPhysics(); }
 };

@@ -15,13 +15,15 @@ std::shared_ptr<AudioClip> tone(const std::string& name, float hz, float seconds
     int n = static_cast<int>(44100 * seconds);
     auto c = AudioClip::create(name, n, 1, 44100);
     std::vector<float> d(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) d[static_cast<size_t>(i)] = 0.5f * std::sin(2 * kPi * hz * static_cast<float>(i) / 44100.0f);
+    for (int i = 0; i < n; ++i)
+        d[static_cast<size_t>(i)] =
+            0.5f * std::sin(2 * kPi * hz * static_cast<float>(i) / 44100.0f);
     c->setData(d.data(), d.size(), 0);
     return c;
 }
 
 class Sources : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         resetEngine();
         AudioSystem::reset();

@@ -11,7 +11,7 @@ namespace cubby::test {
 namespace {
 
 class Draw : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         loadUiPanel();
         // Only this test's canvas draws.
@@ -52,16 +52,48 @@ TEST_F(Draw, LinearFillsShowTheFilledPartOfThePicture) {
         FillMethod method;
         int origin;
         float amount;
-        Rect uv;           // picture coordinates, y down
-        float x0, x1;      // draw-list pixels of the quad
+        Rect uv;       // picture coordinates, y down
+        float x0, x1;  // draw-list pixels of the quad
         float top, bottom;
     };
     const Case cases[] = {
         {"half from the left", FillMethod::Horizontal, 0, 0.5f, {0, 0, 0.5f, 1}, 0, 100, 860, 960},
-        {"a quarter from the right", FillMethod::Horizontal, 1, 0.25f, {0.75f, 0, 0.25f, 1}, 150, 200, 860, 960},
-        {"half from the bottom", FillMethod::Vertical, 0, 0.5f, {0, 0.5f, 1, 0.5f}, 0, 200, 910, 960},
-        {"three tenths from the top", FillMethod::Vertical, 1, 0.3f, {0, 0, 1, 0.3f}, 0, 200, 860, 890},
-        {"an amount past 1 is full", FillMethod::Horizontal, 0, 1.5f, {0, 0, 1, 1}, 0, 200, 860, 960},
+        {"a quarter from the right",
+         FillMethod::Horizontal,
+         1,
+         0.25f,
+         {0.75f, 0, 0.25f, 1},
+         150,
+         200,
+         860,
+         960},
+        {"half from the bottom",
+         FillMethod::Vertical,
+         0,
+         0.5f,
+         {0, 0.5f, 1, 0.5f},
+         0,
+         200,
+         910,
+         960},
+        {"three tenths from the top",
+         FillMethod::Vertical,
+         1,
+         0.3f,
+         {0, 0, 1, 0.3f},
+         0,
+         200,
+         860,
+         890},
+        {"an amount past 1 is full",
+         FillMethod::Horizontal,
+         0,
+         1.5f,
+         {0, 0, 1, 1},
+         0,
+         200,
+         860,
+         960},
     };
     auto* img = element("Bar")->addComponent<Image>();
     img->sprite = picture;
@@ -80,7 +112,8 @@ TEST_F(Draw, LinearFillsShowTheFilledPartOfThePicture) {
         ASSERT_EQ(q.points.size(), 4u);
         EXPECT_EQ(q.points[0], (Vec2{c.x0, c.top}));     // top-left
         EXPECT_EQ(q.points[2], (Vec2{c.x1, c.bottom}));  // bottom-right
-        EXPECT_EQ(q.rasterSize, (Vec2{200, 100})) << "rasterised at its full size, whatever the fill";
+        EXPECT_EQ(q.rasterSize, (Vec2{200, 100}))
+            << "rasterised at its full size, whatever the fill";
     }
     img->fillAmount = 0;
     EXPECT_TRUE(draw().empty());
@@ -102,8 +135,16 @@ TEST_F(Draw, RadialFillsSweepRoundTheCentreFromTheirOrigin) {
         Rect bounds;  // the pieces' bounding box, 0..1 with y up
     };
     const Case cases[] = {
-        {"a quarter from the top, clockwise: the upper-right quarter", 2, true, 0.25f, {0.5f, 0.5f, 0.5f, 0.5f}},
-        {"a quarter from the top, anticlockwise: the upper-left", 2, false, 0.25f, {0, 0.5f, 0.5f, 0.5f}},
+        {"a quarter from the top, clockwise: the upper-right quarter",
+         2,
+         true,
+         0.25f,
+         {0.5f, 0.5f, 0.5f, 0.5f}},
+        {"a quarter from the top, anticlockwise: the upper-left",
+         2,
+         false,
+         0.25f,
+         {0, 0.5f, 0.5f, 0.5f}},
         {"half from the bottom, clockwise: the left half", 0, true, 0.5f, {0, 0, 0.5f, 1}},
         {"three quarters from the right, anticlockwise", 1, false, 0.75f, {0, 0, 1, 1}},
     };
@@ -129,7 +170,8 @@ TEST_F(Draw, RadialFillsSweepRoundTheCentreFromTheirOrigin) {
         for (const Rect& p : pieces) {
             Vec2 mid = p.center();
             float angle = std::atan2(mid.y - 0.5f, mid.x - 0.5f) * kRad2Deg;
-            EXPECT_TRUE(angle >= -45.5f && angle <= 90.5f) << "piece centre at " << angle << " degrees";
+            EXPECT_TRUE(angle >= -45.5f && angle <= 90.5f)
+                << "piece centre at " << angle << " degrees";
         }
     }
     EXPECT_TRUE(Image::fillPieces(FillMethod::Radial360, 0, 0, true, 16).empty());
@@ -237,7 +279,8 @@ TEST_F(Draw, BestFitShrinksALongTextIntoItsBox) {
     EXPECT_TRUE(fits(fitted));
     EXPECT_FALSE(fits(fitted + 1));
     EXPECT_GT(Text::estimateSize(text->text, static_cast<float>(fitted), 200).y,
-              Text::estimateSize(text->text, static_cast<float>(fitted)).y) << "it wrapped";
+              Text::estimateSize(text->text, static_cast<float>(fitted)).y)
+        << "it wrapped";
     text->text = std::string(400, 'W');
     EXPECT_EQ(text->shownFontSize(), 10) << "never below the smallest size";
 }

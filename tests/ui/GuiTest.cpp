@@ -7,7 +7,9 @@
 namespace cubby::test {
 namespace {
 
-DebugPanel& panel() { return *World::get().findByPath("Boss")->getComponent<DebugPanel>(); }
+DebugPanel& panel() {
+    return *World::get().findByPath("Boss")->getComponent<DebugPanel>();
+}
 
 TEST(Gui, APassRecordsTheButtonsAndLabelsAsked) {
     loadUiPanel();

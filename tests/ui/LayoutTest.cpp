@@ -8,7 +8,7 @@ namespace cubby::test {
 namespace {
 
 class Layout : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         loadUiPanel();
         canvasObject = GameObject::create("Layout");
@@ -48,13 +48,61 @@ struct Case {
 
 TEST_F(Layout, AnchorsPivotsAndSizesPlaceElementsOnThePortraitScreen) {
     const Case cases[] = {
-        {"centred point anchor", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, 1, {220, 455}, {320, 505}},
-        {"lower-left corner", {0, 0}, {0, 0}, {0, 0}, {20, 20}, {100, 100}, 1, {20, 20}, {120, 120}},
-        {"upper-right corner, pivot there", {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {200, 60}, 1, {330, 890}, {530, 950}},
-        {"stretched with a margin", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -40}, 1, {20, 20}, {520, 940}},
+        {"centred point anchor",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {100, 50},
+         1,
+         {220, 455},
+         {320, 505}},
+        {"lower-left corner",
+         {0, 0},
+         {0, 0},
+         {0, 0},
+         {20, 20},
+         {100, 100},
+         1,
+         {20, 20},
+         {120, 120}},
+        {"upper-right corner, pivot there",
+         {1, 1},
+         {1, 1},
+         {1, 1},
+         {-10, -10},
+         {200, 60},
+         1,
+         {330, 890},
+         {530, 950}},
+        {"stretched with a margin",
+         {0, 0},
+         {1, 1},
+         {0.5f, 0.5f},
+         {0, 0},
+         {-40, -40},
+         1,
+         {20, 20},
+         {520, 940}},
         {"bottom strip", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 140}, 1, {0, 0}, {540, 140}},
-        {"off-centre pivot moves the rectangle", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 1}, {0, 0}, {100, 50}, 1, {270, 430}, {370, 480}},
-        {"scaled about its pivot", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}, 2, {170, 380}, {370, 580}},
+        {"off-centre pivot moves the rectangle",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 1},
+         {0, 0},
+         {100, 50},
+         1,
+         {270, 430},
+         {370, 480}},
+        {"scaled about its pivot",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {100, 100},
+         2,
+         {170, 380},
+         {370, 580}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -68,8 +116,10 @@ TEST_F(Layout, AnchorsPivotsAndSizesPlaceElementsOnThePortraitScreen) {
 }
 
 TEST_F(Layout, ChildrenArePlacedInsideTheirParentsRectangle) {
-    GameObject* strip = element(&canvasObject->transform, {0, 0}, {1, 0}, {0.5f, 0}, {0, 30}, {0, 140});
-    GameObject* button = element(&strip->transform, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-20, 0}, {100, 100});
+    GameObject* strip =
+        element(&canvasObject->transform, {0, 0}, {1, 0}, {0.5f, 0}, {0, 30}, {0, 140});
+    GameObject* button =
+        element(&strip->transform, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-20, 0}, {100, 100});
     GameObject* badge = element(&button->transform, {1, 0}, {1, 0}, {0.5f, 0.5f}, {0, 0}, {40, 40});
     expectCorners(button, {420, 50}, {520, 150});
     expectCorners(badge, {500, 30}, {540, 70});
@@ -90,8 +140,10 @@ TEST_F(Layout, ChildrenArePlacedInsideTheirParentsRectangle) {
 TEST_F(Layout, TheScalerFitsTheReferenceResolutionToALandscapeScreen) {
     Screen::setOrientation(ScreenOrientation::LandscapeLeft);
     ASSERT_EQ(Screen::width(), 960);
-    GameObject* stretched = element(&canvasObject->transform, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -40});
-    GameObject* corner = element(&canvasObject->transform, {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {200, 60});
+    GameObject* stretched =
+        element(&canvasObject->transform, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -40});
+    GameObject* corner =
+        element(&canvasObject->transform, {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {200, 60});
 
     // Matching the width: 540 units across 960 pixels.
     const float wide = 960.0f / 540.0f;

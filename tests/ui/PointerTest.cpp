@@ -20,7 +20,7 @@ T* at(const char* path) {
 }
 
 class Pointer : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         loadUiPanel();
         Input::addTarget(&world);
@@ -57,7 +57,8 @@ TEST_F(Pointer, ButtonsThatCannotReactStillCoverTheWorld) {
         const char* what;
         Vec2 where;
     };
-    const Case cases[] = {{"not interactable", {190, 70}}, {"in a group that is not interactable", {310, 70}}};
+    const Case cases[] = {{"not interactable", {190, 70}},
+                          {"in a group that is not interactable", {310, 70}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         tapAt(c.where);
@@ -111,7 +112,8 @@ TEST_F(Pointer, TheTopmostElementTakesThePress) {
     const auto& cmds = RenderModule::get().lastDrawList().commands();
     int earlier = -1, later = -1;
     for (size_t i = 0; i < cmds.size(); ++i)
-        if (cmds[i].points.size() == 4 && cmds[i].points[0] == Vec2{20, 260}) (earlier < 0 ? earlier : later) = static_cast<int>(i);
+        if (cmds[i].points.size() == 4 && cmds[i].points[0] == Vec2{20, 260})
+            (earlier < 0 ? earlier : later) = static_cast<int>(i);
     EXPECT_GE(earlier, 0);
     EXPECT_GT(later, earlier);
 }
@@ -174,7 +176,8 @@ TEST_F(Pointer, ACallToAnUnknownOperationIsRefusedWhenTheSceneLoads) {
     EXPECT_FALSE(SceneManager::get().loadSceneNow("UiBadCall"));
     std::string all;
     for (auto& l : Log::takeNew()) all += l + "\n";
-    for (const char* part : {"scenes/UiBadCall.json", "Keep/Button", "onClick", "no registered operation \"Fly\""})
+    for (const char* part :
+         {"scenes/UiBadCall.json", "Keep/Button", "onClick", "no registered operation \"Fly\""})
         EXPECT_NE(all.find(part), std::string::npos) << part << " in: " << all;
     EXPECT_NE(World::get().findByPath("Boss"), nullptr) << "the running scene stays";
 }

@@ -13,7 +13,9 @@ CUBBY_COMPONENT(UiCounter) {
     b.op("SetFlag", &UiCounter::SetFlag);
 }
 
-CUBBY_COMPONENT(DebugPanel) { b.field("records", &DebugPanel::records); }
+CUBBY_COMPONENT(DebugPanel) {
+    b.field("records", &DebugPanel::records);
+}
 
 void DebugPanel::onGui() {
     if (Gui::Button({10, 70, 60, 50}, "Record")) ++records;
@@ -35,6 +37,8 @@ void tapAt(Vec2 screen) {
     stepFrames(1);
 }
 
-UiCounter& counter() { return *World::get().findByPath("Boss")->getComponent<UiCounter>(); }
+UiCounter& counter() {
+    return *World::get().findByPath("Boss")->getComponent<UiCounter>();
+}
 
 }  // namespace cubby::test

@@ -14,7 +14,7 @@
 namespace cubby::test {
 
 class UiCounter : public Component {
-public:
+  public:
     int hits = 0;
     int total = 0;
     bool flag = false;
@@ -28,14 +28,14 @@ public:
 };
 
 class DebugPanel : public Component {
-public:
+  public:
     int records = 0;
     void onGui() override;
 };
 
 /// A world target under every point of the screen, like a big collider behind the interface.
 class FakeWorldTarget : public PointerTarget {
-public:
+  public:
     int downs = 0;
     bool pointerHit(Vec2, float& order) const override {
         order = 0;

@@ -47,7 +47,8 @@ const std::set<std::string> kEventKeys = {"t", "f", "function", "arg"};
 
 void checkKeys(const json& j, const std::set<std::string>& allowed, const std::string& where,
                const char* what) {
-    if (std::string fault = unknownKeyMessage(j, allowed, what); !fault.empty()) refuse(where, fault);
+    if (std::string fault = unknownKeyMessage(j, allowed, what); !fault.empty())
+        refuse(where, fault);
 }
 
 /// A number that fits a float, or the clip is refused: a value beyond about 3.4e38 would become

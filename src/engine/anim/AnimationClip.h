@@ -54,7 +54,7 @@ struct Keyframe {
     float v[4] = {0, 0, 0, 0};  // the numbers of a numeric track
     /// The value as written (non-numeric tracks, messages); shared by copies of the clip.
     std::shared_ptr<const nlohmann::json> value;
-    bool constant = false;      // hold this value until the next key instead of blending
+    bool constant = false;  // hold this value until the next key instead of blending
 };
 
 struct AnimationTrack {

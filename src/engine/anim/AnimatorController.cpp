@@ -34,7 +34,8 @@ const std::set<std::string> kTransitionKeys = {
 
 void checkKeys(const json& j, const std::set<std::string>& allowed, const std::string& where,
                const char* what) {
-    if (std::string fault = unknownKeyMessage(j, allowed, what); !fault.empty()) refuse(where, fault);
+    if (std::string fault = unknownKeyMessage(j, allowed, what); !fault.empty())
+        refuse(where, fault);
 }
 
 std::string trim(std::string s) {

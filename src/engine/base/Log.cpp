@@ -40,6 +40,8 @@ std::vector<std::string> Log::recent(size_t count) {
     return {ring.begin() + static_cast<long>(start), ring.end()};
 }
 
-void Log::setEcho(bool echo) { state().echo = echo; }
+void Log::setEcho(bool echo) {
+    state().echo = echo;
+}
 
 }  // namespace cubby

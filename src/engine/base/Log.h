@@ -10,7 +10,7 @@
 namespace cubby {
 
 class Log {
-public:
+  public:
     /// Writes one line.
     static void line(std::string_view text);
     /// Lines written since the last call (the script runner's "print log").
@@ -22,6 +22,8 @@ public:
 };
 
 /// Short form for Log::line.
-inline void logLine(std::string_view text) { Log::line(text); }
+inline void logLine(std::string_view text) {
+    Log::line(text);
+}
 
 }  // namespace cubby

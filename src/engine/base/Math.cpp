@@ -14,10 +14,22 @@ Mat4 Mat4::trs(Vec3 t, Vec3 e, Vec3 s) {
     float r10 = cx * sz, r11 = cx * cz, r12 = -sx;
     float r20 = -sy * cz + cy * sx * sz, r21 = sy * sz + cy * sx * cz, r22 = cy * cx;
     Mat4 r;
-    r.m[0] = r00 * s.x; r.m[1] = r10 * s.x; r.m[2] = r20 * s.x; r.m[3] = 0;
-    r.m[4] = r01 * s.y; r.m[5] = r11 * s.y; r.m[6] = r21 * s.y; r.m[7] = 0;
-    r.m[8] = r02 * s.z; r.m[9] = r12 * s.z; r.m[10] = r22 * s.z; r.m[11] = 0;
-    r.m[12] = t.x; r.m[13] = t.y; r.m[14] = t.z; r.m[15] = 1;
+    r.m[0] = r00 * s.x;
+    r.m[1] = r10 * s.x;
+    r.m[2] = r20 * s.x;
+    r.m[3] = 0;
+    r.m[4] = r01 * s.y;
+    r.m[5] = r11 * s.y;
+    r.m[6] = r21 * s.y;
+    r.m[7] = 0;
+    r.m[8] = r02 * s.z;
+    r.m[9] = r12 * s.z;
+    r.m[10] = r22 * s.z;
+    r.m[11] = 0;
+    r.m[12] = t.x;
+    r.m[13] = t.y;
+    r.m[14] = t.z;
+    r.m[15] = 1;
     return r;
 }
 
@@ -33,7 +45,8 @@ Mat4 Mat4::operator*(const Mat4& o) const {
 }
 
 Vec3 Mat4::transformPoint(Vec3 p) const {
-    return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12], m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
+    return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12],
+            m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
             m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]};
 }
 
@@ -54,9 +67,15 @@ Mat4 Mat4::inverse() const {
     float i00 = A * inv, i01 = -(b * i - c * h) * inv, i02 = (b * f - c * e) * inv;
     float i10 = B * inv, i11 = (a * i - c * g) * inv, i12 = -(a * f - c * d) * inv;
     float i20 = C * inv, i21 = -(a * h - b * g) * inv, i22 = (a * e - b * d) * inv;
-    r.m[0] = i00; r.m[4] = i01; r.m[8] = i02;
-    r.m[1] = i10; r.m[5] = i11; r.m[9] = i12;
-    r.m[2] = i20; r.m[6] = i21; r.m[10] = i22;
+    r.m[0] = i00;
+    r.m[4] = i01;
+    r.m[8] = i02;
+    r.m[1] = i10;
+    r.m[5] = i11;
+    r.m[9] = i12;
+    r.m[2] = i20;
+    r.m[6] = i21;
+    r.m[10] = i22;
     float tx = m[12], ty = m[13], tz = m[14];
     r.m[12] = -(i00 * tx + i01 * ty + i02 * tz);
     r.m[13] = -(i10 * tx + i11 * ty + i12 * tz);
@@ -70,7 +89,9 @@ std::string formatNumber(double v) {
     return buf;
 }
 
-std::string toString(Vec2 v) { return "(" + formatNumber(v.x) + ", " + formatNumber(v.y) + ")"; }
+std::string toString(Vec2 v) {
+    return "(" + formatNumber(v.x) + ", " + formatNumber(v.y) + ")";
+}
 std::string toString(Vec3 v) {
     return "(" + formatNumber(v.x) + ", " + formatNumber(v.y) + ", " + formatNumber(v.z) + ")";
 }

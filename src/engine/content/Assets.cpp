@@ -17,8 +17,12 @@ AssetState& st() {
 }
 }  // namespace
 
-void Assets::setContentRoot(const std::filesystem::path& root) { st().root = root; }
-const std::filesystem::path& Assets::contentRoot() { return st().root; }
+void Assets::setContentRoot(const std::filesystem::path& root) {
+    st().root = root;
+}
+const std::filesystem::path& Assets::contentRoot() {
+    return st().root;
+}
 
 std::filesystem::path Assets::fileOf(const std::string& contentPath) {
     return st().root / std::filesystem::path(contentPath).relative_path();
@@ -49,7 +53,8 @@ std::map<std::type_index, Assets::AnyLoader>& Assets::loaders() {
     return l;
 }
 
-std::shared_ptr<void> Assets::loadAny(std::type_index t, const std::string& path, std::string* error) {
+std::shared_ptr<void> Assets::loadAny(std::type_index t, const std::string& path,
+                                      std::string* error) {
     auto key = std::make_pair(t, path);
     auto& s = st();
     if (auto it = s.cache.find(key); it != s.cache.end()) return it->second;

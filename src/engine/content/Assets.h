@@ -15,7 +15,7 @@
 namespace cubby {
 
 class Assets {
-public:
+  public:
     static void setContentRoot(const std::filesystem::path& root);
     static const std::filesystem::path& contentRoot();
     /// The file behind a content path (no check that it exists).
@@ -24,11 +24,13 @@ public:
     static bool readText(const std::string& contentPath, std::string& out, std::string& error);
 
     template <class A>
-    using Loader = std::function<std::shared_ptr<A>(const std::string& contentPath, std::string& error)>;
+    using Loader =
+        std::function<std::shared_ptr<A>(const std::string& contentPath, std::string& error)>;
 
     template <class A>
     static void registerLoader(Loader<A> loader) {
-        loaders()[typeid(A)] = [loader](const std::string& p, std::string& e) -> std::shared_ptr<void> {
+        loaders()[typeid(A)] = [loader](const std::string& p,
+                                        std::string& e) -> std::shared_ptr<void> {
             return loader(p, e);
         };
     }
@@ -52,10 +54,11 @@ public:
     /// Forgets every cached asset (tests).
     static void clear();
 
-private:
+  private:
     using AnyLoader = std::function<std::shared_ptr<void>(const std::string&, std::string&)>;
     static std::map<std::type_index, AnyLoader>& loaders();
-    static std::shared_ptr<void> loadAny(std::type_index t, const std::string& path, std::string* error);
+    static std::shared_ptr<void> loadAny(std::type_index t, const std::string& path,
+                                         std::string* error);
     static void putAny(std::type_index t, const std::string& path, std::shared_ptr<void> a);
 };
 

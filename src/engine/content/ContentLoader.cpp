@@ -37,14 +37,18 @@ struct Scope {
 };
 
 class Builder : public LoadContext {
-public:
+  public:
     Builder(int sceneHandle) : sceneHandle_(sceneHandle) {}
 
     void deferObject(const std::string& path, std::function<void(GameObject*)> set) override {
         deferred_.push_back({scopeIndex_, currentObject_, path, std::move(set), where()});
     }
-    [[noreturn]] void fail(const std::string& message) override { throw ContentError(where() + ": " + message); }
-    void warn(const std::string& message) override { Log::line(where() + ": " + message + " (using a fallback)"); }
+    [[noreturn]] void fail(const std::string& message) override {
+        throw ContentError(where() + ": " + message);
+    }
+    void warn(const std::string& message) override {
+        Log::line(where() + ": " + message + " (using a fallback)");
+    }
 
     GameObject* buildObject(const json& j, Transform* parent, int depth = 0, bool scopeRoot = true);
     void resolveAll();
@@ -52,9 +56,10 @@ public:
     std::vector<Scope> scopes;
     int scopeIndex_ = -1;
 
-private:
+  private:
     std::string where() const {
-        std::string s = scopeIndex_ >= 0 ? scopes[static_cast<size_t>(scopeIndex_)].file : std::string("content");
+        std::string s = scopeIndex_ >= 0 ? scopes[static_cast<size_t>(scopeIndex_)].file
+                                         : std::string("content");
         if (!objectPath_.empty()) s += ": object \"" + objectPath_ + "\"";
         if (!component_.empty()) s += ", component \"" + component_ + "\"";
         if (!field_.empty()) s += ", field \"" + field_ + "\"";
@@ -75,16 +80,20 @@ private:
     std::string objectPath_, component_, field_;
 };
 
-const std::set<std::string> kObjectKeys = {"name", "tag", "layer", "active", "position", "rotation",
-                                           "scale", "components", "children", "template", "$id"};
+const std::set<std::string> kObjectKeys = {"name",     "tag",      "layer", "active",
+                                           "position", "rotation", "scale", "components",
+                                           "children", "template", "$id"};
 
-void readVec3(Builder& b, const json& j, Vec3& v) { FieldTraits<Vec3>::read(j, v, b); }
+void readVec3(Builder& b, const json& j, Vec3& v) {
+    FieldTraits<Vec3>::read(j, v, b);
+}
 
 GameObject* Builder::buildObject(const json& j, Transform* parent, int depth, bool scopeRoot) {
     if (depth > 64) fail("objects are nested more than 64 deep");
     if (!j.is_object()) fail("an object must be { ... }, got " + describeJson(j));
     std::string savedPath = objectPath_;
-    if (j.contains("name") && !j["name"].is_string()) fail("\"name\" must be a text, got " + describeJson(j["name"]));
+    if (j.contains("name") && !j["name"].is_string())
+        fail("\"name\" must be a text, got " + describeJson(j["name"]));
     std::string name = j.value("name", std::string());
 
     if (!name.empty()) objectPath_ = savedPath.empty() ? name : savedPath + "/" + name;
@@ -95,11 +104,13 @@ GameObject* Builder::buildObject(const json& j, Transform* parent, int depth, bo
         auto it = templateCache().find(tname);
         if (it == templateCache().end()) {
             std::string text, err;
-            if (!Assets::readText("templates/" + tname + ".json", text, err)) fail("no template \"" + tname + "\": " + err);
+            if (!Assets::readText("templates/" + tname + ".json", text, err))
+                fail("no template \"" + tname + "\": " + err);
             if (std::string deep = jsonNestingFault(text); !deep.empty())
                 fail("the template file templates/" + tname + ".json is refused: " + deep);
             json tj = json::parse(text, nullptr, false);
-            if (tj.is_discarded()) fail("the template file templates/" + tname + ".json is not valid JSON");
+            if (tj.is_discarded())
+                fail("the template file templates/" + tname + ".json is not valid JSON");
             it = templateCache().emplace(tname, std::move(tj)).first;
         }
         int savedScope = scopeIndex_;
@@ -113,25 +124,33 @@ GameObject* Builder::buildObject(const json& j, Transform* parent, int depth, bo
         if (name.empty()) name = g->name;
         g->name = name;
     } else {
-        g = World::get().createObject(name.empty() ? "GameObject" : name, parent, sceneHandle_, true);
+        g = World::get().createObject(name.empty() ? "GameObject" : name, parent, sceneHandle_,
+                                      true);
         created.push_back(g);
     }
     objectPath_ = savedPath.empty() ? g->name : savedPath + "/" + g->name;
     currentObject_ = g;
-    if (scopeRoot && scopeIndex_ >= 0) scopes[static_cast<size_t>(scopeIndex_)].roots.push_back({g->name, g});
+    if (scopeRoot && scopeIndex_ >= 0)
+        scopes[static_cast<size_t>(scopeIndex_)].roots.push_back({g->name, g});
 
     for (auto& [k, v] : j.items())
-        if (!kObjectKeys.count(k)) fail("unknown key \"" + k + "\" (an object has name, tag, layer, active, position, rotation, scale, template, components, children)");
+        if (!kObjectKeys.count(k))
+            fail("unknown key \"" + k +
+                 "\" (an object has name, tag, layer, active, position, rotation, scale, template, "
+                 "components, children)");
     if (j.contains("$id")) {
-        if (!j["$id"].is_number_unsigned()) fail("\"$id\" must be a whole number of 0 or more, got " + describeJson(j["$id"]));
-        if (scopeIndex_ >= 0) scopes[static_cast<size_t>(scopeIndex_)].cloneMap[j["$id"].get<uint64_t>()] = g;
+        if (!j["$id"].is_number_unsigned())
+            fail("\"$id\" must be a whole number of 0 or more, got " + describeJson(j["$id"]));
+        if (scopeIndex_ >= 0)
+            scopes[static_cast<size_t>(scopeIndex_)].cloneMap[j["$id"].get<uint64_t>()] = g;
     }
     if (j.contains("tag")) {
         if (!j["tag"].is_string()) fail("\"tag\" must be a text");
         g->tag = j["tag"].get<std::string>();
     }
     if (j.contains("layer")) {
-        if (!j["layer"].is_number_integer() || j["layer"].get<int64_t>() < 0 || j["layer"].get<int64_t>() > 31)
+        if (!j["layer"].is_number_integer() || j["layer"].get<int64_t>() < 0 ||
+            j["layer"].get<int64_t>() > 31)
             fail("\"layer\" must be a whole number from 0 to 31");
         g->layer = j["layer"].get<int>();
     }
@@ -147,7 +166,9 @@ GameObject* Builder::buildObject(const json& j, Transform* parent, int depth, bo
     if (j.contains("scale")) {
         if (j["scale"].is_number()) {
             float s = 0;
-            if (!fieldjson::finiteFloat(j["scale"], s)) fail("the number " + describeJson(j["scale"]) + " is beyond the range of a float (3.4e38)");
+            if (!fieldjson::finiteFloat(j["scale"], s))
+                fail("the number " + describeJson(j["scale"]) +
+                     " is beyond the range of a float (3.4e38)");
             g->transform.localScale = {s, s, s};
         } else {
             readVec3(*this, j["scale"], g->transform.localScale);
@@ -204,7 +225,8 @@ void Builder::readComponent(GameObject* g, const json& cj) {
         if (!f) {
             std::string known;
             for (auto& fi : t->fields) known += (known.empty() ? "" : ", ") + fi.name;
-            fail("unknown field" + (known.empty() ? std::string(" (this type has no fields)") : "; its fields are: " + known));
+            fail("unknown field" + (known.empty() ? std::string(" (this type has no fields)")
+                                                  : "; its fields are: " + known));
         }
         f->read(c, v, *this);
     }
@@ -274,7 +296,9 @@ LoadResult finish(Builder& b, std::vector<GameObject*> roots, const std::functio
         r.ok = true;
         r.roots = std::move(roots);
         if (r.roots.empty())
-            for (auto& [n, g] : b.scopes.empty() ? std::vector<std::pair<std::string, GameObject*>>{} : b.scopes[0].roots)
+            for (auto& [n, g] : b.scopes.empty()
+                                    ? std::vector<std::pair<std::string, GameObject*>>{}
+                                    : b.scopes[0].roots)
                 r.roots.push_back(g);
     } catch (const ContentError& e) {
         r.error = e.what();
@@ -352,7 +376,8 @@ LoadResult ContentLoader::buildScene(const json& scene, const std::string& file,
     });
 }
 
-LoadResult ContentLoader::buildTemplate(const std::string& name, Transform* parent, int sceneHandle) {
+LoadResult ContentLoader::buildTemplate(const std::string& name, Transform* parent,
+                                        int sceneHandle) {
     Builder b(sceneHandle);
     b.scopes.push_back({"templates/" + name + ".json", {}, {}});
     b.scopeIndex_ = 0;
@@ -381,7 +406,9 @@ bool ContentLoader::hasTemplate(const std::string& name) {
     return std::filesystem::exists(Assets::fileOf("templates/" + name + ".json"));
 }
 
-void ContentLoader::clearCache() { templateCache().clear(); }
+void ContentLoader::clearCache() {
+    templateCache().clear();
+}
 
 namespace {
 int targetScene(Transform* parent) {
@@ -415,7 +442,8 @@ GameObject* instantiate(GameObject* original, Transform* parent) {
                        "a copy of \"" + original->path() + "\"");
 }
 
-GameObject* instantiate(GameObject* original, const Vec3& position, const Vec3& eulerAngles, Transform* parent) {
+GameObject* instantiate(GameObject* original, const Vec3& position, const Vec3& eulerAngles,
+                        Transform* parent) {
     if (!original) {
         Log::line("instantiate: the object to copy is missing.");
         return nullptr;
@@ -428,8 +456,14 @@ GameObject* instantiate(GameObject* original, const Vec3& position, const Vec3& 
     return bringToLife(std::move(r), "a copy of \"" + original->path() + "\"");
 }
 
-void destroy(GameObject* g, float delay) { World::get().destroy(g, delay); }
-void destroy(Component* c, float delay) { World::get().destroy(c, delay); }
-void dontDestroyOnLoad(GameObject* g) { World::get().dontDestroyOnLoad(g); }
+void destroy(GameObject* g, float delay) {
+    World::get().destroy(g, delay);
+}
+void destroy(Component* c, float delay) {
+    World::get().destroy(c, delay);
+}
+void dontDestroyOnLoad(GameObject* g) {
+    World::get().dontDestroyOnLoad(g);
+}
 
 }  // namespace cubby

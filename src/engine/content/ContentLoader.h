@@ -35,11 +35,13 @@ struct LoadResult {
 };
 
 class ContentLoader {
-public:
+  public:
     /// Parses a scene file (a content path such as "scenes/MainRoom.json").
-    static bool readSceneFile(const std::string& contentPath, nlohmann::json& out, std::string& error);
+    static bool readSceneFile(const std::string& contentPath, nlohmann::json& out,
+                              std::string& error);
     /// Builds the objects of a parsed scene into the scene `sceneHandle`, staged.
-    static LoadResult buildScene(const nlohmann::json& scene, const std::string& file, int sceneHandle);
+    static LoadResult buildScene(const nlohmann::json& scene, const std::string& file,
+                                 int sceneHandle);
     /// Builds a template by name under `parent` (or as a root of the scene), staged.
     static LoadResult buildTemplate(const std::string& name, Transform* parent, int sceneHandle);
     /// Builds a copy of a live object (its fields copied; references into its own tree point to

@@ -15,7 +15,9 @@ std::string describeJson(const nlohmann::json& j) {
     return s;
 }
 
-std::string printObjectPath(const GameObject* g) { return g ? g->path() : "<none>"; }
+std::string printObjectPath(const GameObject* g) {
+    return g ? g->path() : "<none>";
+}
 std::string printComponentPath(const Component* c) {
     return c && c->gameObject() ? c->gameObject()->path() : "<none>";
 }
@@ -161,7 +163,8 @@ void FieldTraits<Rect>::write(Rect v, nlohmann::json& out) {
 }
 
 namespace {
-bool readFloats(const nlohmann::json& j, float* out, size_t minN, size_t maxN, const char* const* keys) {
+bool readFloats(const nlohmann::json& j, float* out, size_t minN, size_t maxN,
+                const char* const* keys) {
     if (j.is_array()) {
         if (j.size() < minN || j.size() > maxN) return false;
         for (size_t i = 0; i < j.size(); ++i) {
@@ -213,8 +216,10 @@ void FieldTraits<Color>::read(const nlohmann::json& j, Color& v, LoadContext& ct
             bool ok = true;
             for (size_t i = 0; i + 1 < s.size(); i += 2) {
                 int hi = hexDigit(s[i + 1]), lo = i + 2 < s.size() ? hexDigit(s[i + 2]) : -1;
-                if (hi < 0 || lo < 0) ok = false;
-                else c[i / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;
+                if (hi < 0 || lo < 0)
+                    ok = false;
+                else
+                    c[i / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;
             }
             if (ok) {
                 v = {c[0], c[1], c[2], c[3]};
@@ -224,23 +229,27 @@ void FieldTraits<Color>::read(const nlohmann::json& j, Color& v, LoadContext& ct
         ctx.fail("expected a colour \"#rrggbb\" or [r, g, b, a], got " + describeJson(j));
     }
     float f[4] = {1, 1, 1, 1};
-    if (!readFloats(j, f, 3, 4, kRgba)) ctx.fail("expected a colour [r, g, b, a], got " + describeJson(j));
+    if (!readFloats(j, f, 3, 4, kRgba))
+        ctx.fail("expected a colour [r, g, b, a], got " + describeJson(j));
     v = {f[0], f[1], f[2], f[3]};
 }
 
 void FieldTraits<Rect>::read(const nlohmann::json& j, Rect& v, LoadContext& ctx) {
     float f[4] = {0, 0, 0, 0};
-    if (!readFloats(j, f, 4, 4, kRect)) ctx.fail("expected [x, y, width, height], got " + describeJson(j));
+    if (!readFloats(j, f, 4, 4, kRect))
+        ctx.fail("expected [x, y, width, height], got " + describeJson(j));
     v = {f[0], f[1], f[2], f[3]};
 }
 
-void FieldTraits<Ref<GameObject>>::read(const nlohmann::json& j, Ref<GameObject>& v, LoadContext& ctx) {
+void FieldTraits<Ref<GameObject>>::read(const nlohmann::json& j, Ref<GameObject>& v,
+                                        LoadContext& ctx) {
     if (j.is_null()) {
         v = nullptr;
         return;
     }
     if (!j.is_string()) ctx.fail("expected an object path, got " + describeJson(j));
-    ctx.deferObject(j.get<std::string>(), [&v](GameObject* g) { v = g ? Ref<GameObject>(g) : Ref<GameObject>(); });
+    ctx.deferObject(j.get<std::string>(),
+                    [&v](GameObject* g) { v = g ? Ref<GameObject>(g) : Ref<GameObject>(); });
 }
 
 void FieldTraits<Ref<GameObject>>::write(const Ref<GameObject>& v, nlohmann::json& out) {

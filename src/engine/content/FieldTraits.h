@@ -128,7 +128,9 @@ struct FieldTraits<Rect> {
 
 /// Enums: a type opts in by declaring `cubbyEnumNames(E)` returning a list of {name, value}.
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires(E e) { cubbyEnumNames(e); };
+concept NamedEnum = std::is_enum_v<E> && requires(E e) {
+    cubbyEnumNames(e);
+};
 
 template <class E>
 struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
@@ -194,7 +196,8 @@ struct FieldTraits<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
                 v = nullptr;
                 return;
             }
-            Component* c = findComponentOfType(g, typeid(C), [](Component* x) { return dynamic_cast<C*>(x) != nullptr; });
+            Component* c = findComponentOfType(
+                g, typeid(C), [](Component* x) { return dynamic_cast<C*>(x) != nullptr; });
             if (!c) ctx.fail("the object \"" + path + "\" has no component of the field's type");
             v = Ref<C>(static_cast<C*>(c));
         });

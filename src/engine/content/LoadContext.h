@@ -9,7 +9,7 @@ namespace cubby {
 class GameObject;
 
 class LoadContext {
-public:
+  public:
     virtual ~LoadContext() = default;
     /// Resolves an object path once every object of the file exists; `set` gets nullptr for an
     /// empty path. A path that names nothing stops the load with a message.

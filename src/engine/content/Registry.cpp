@@ -50,7 +50,8 @@ void Registry::finalize() {
         if (done.count(&t)) return;
         done.insert(&t);
         for (auto b : t.bases) {
-            auto it = std::find_if(types_.begin(), types_.end(), [&](auto& x) { return x->type == b; });
+            auto it =
+                std::find_if(types_.begin(), types_.end(), [&](auto& x) { return x->type == b; });
             if (it == types_.end()) continue;
             inherit(**it);
             for (auto& f : (*it)->fields)

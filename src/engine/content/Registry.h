@@ -77,7 +77,7 @@ struct TypeInfo {
 };
 
 class Registry {
-public:
+  public:
     static Registry& get();
     const TypeInfo* find(std::string_view name);
     const TypeInfo* find(std::type_index type);
@@ -87,7 +87,7 @@ public:
     template <class T>
     static bool add(const char* name, void (*describe)(TypeBuilder<T>&));
 
-private:
+  private:
     struct Pending {
         std::function<void(TypeInfo&)> describe;
         std::unique_ptr<TypeInfo> info;
@@ -100,7 +100,7 @@ private:
 
 template <class T>
 class TypeBuilder {
-public:
+  public:
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
     /// A field the scene may fill and the script runner may print.
@@ -212,7 +212,7 @@ public:
         return *this;
     }
 
-private:
+  private:
     template <class R, class... A>
     static bool callWith(T* self, R (T::*fn)(A...), const std::vector<std::string>& args,
                          const std::string& name);
@@ -223,8 +223,8 @@ private:
 
 #include "engine/content/Registry.inl"
 
-#define CUBBY_COMPONENT(T)                                                          \
-    static void cubbyDescribe_##T(::cubby::TypeBuilder<T>& b);                     \
-    [[maybe_unused]] static const bool cubbyRegistered_##T =                        \
-        ::cubby::Registry::add<T>(#T, &cubbyDescribe_##T);                          \
+#define CUBBY_COMPONENT(T)                                     \
+    static void cubbyDescribe_##T(::cubby::TypeBuilder<T>& b); \
+    [[maybe_unused]] static const bool cubbyRegistered_##T =   \
+        ::cubby::Registry::add<T>(#T, &cubbyDescribe_##T);     \
     static void cubbyDescribe_##T([[maybe_unused]] ::cubby::TypeBuilder<T>& b)

@@ -41,8 +41,15 @@ bool mailtoAllowed(const std::string& url, std::string& whyNot) {
 
 }  // namespace
 
-int Screen::width() { return orientation_ == ScreenOrientation::LandscapeLeft || orientation_ == ScreenOrientation::LandscapeRight ? 960 : 540; }
-int Screen::height() { return width() == 960 ? 540 : 960; }
+int Screen::width() {
+    return orientation_ == ScreenOrientation::LandscapeLeft ||
+                   orientation_ == ScreenOrientation::LandscapeRight
+               ? 960
+               : 540;
+}
+int Screen::height() {
+    return width() == 960 ? 540 : 960;
+}
 
 void Screen::setOrientation(ScreenOrientation o) {
     if (o == ScreenOrientation::AutoRotation) o = ScreenOrientation::Portrait;
@@ -58,9 +65,11 @@ void Application::quit() {
 
 bool Application::openURL(const std::string& url) {
     // Only web and mail addresses leave the game; anything else could start a program.
-    bool allowed = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0 || url.rfind("mailto:", 0) == 0;
+    bool allowed = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0 ||
+                   url.rfind("mailto:", 0) == 0;
     if (!allowed) {
-        Log::line("Refused to open \"" + url + "\": only http, https and mailto addresses are opened.");
+        Log::line("Refused to open \"" + url +
+                  "\": only http, https and mailto addresses are opened.");
         return false;
     }
     std::string whyNot;

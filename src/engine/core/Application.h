@@ -15,7 +15,7 @@ class UrlOpener;
 enum class ScreenOrientation { Portrait, LandscapeLeft, LandscapeRight, AutoRotation };
 
 class Screen {
-public:
+  public:
     /// Logical pixels: 540 x 960 in portrait, 960 x 540 in landscape.
     static int width();
     static int height();
@@ -32,7 +32,7 @@ public:
 };
 
 class Application {
-public:
+  public:
     static void quit();
     static bool quitRequested() { return quit_; }
     /// Opens an outside address (http, https or mailto only; anything else is refused and
@@ -51,13 +51,16 @@ public:
     /// Pauses or resumes the app: components hear onApplicationPause, the store is saved.
     static void setPaused(bool paused);
     static inline std::function<void(bool)> onPause;
-    static void reset() { quit_ = false; paused_ = false; }
+    static void reset() {
+        quit_ = false;
+        paused_ = false;
+    }
 
-private:
-  static inline UrlOpener* urlOpener_ = nullptr;
-  static inline Driver* driver_ = nullptr;
-  static inline bool quit_ = false;
-  static inline bool paused_ = false;
+  private:
+    static inline UrlOpener* urlOpener_ = nullptr;
+    static inline Driver* driver_ = nullptr;
+    static inline bool quit_ = false;
+    static inline bool paused_ = false;
 };
 
 }  // namespace cubby

@@ -13,7 +13,7 @@
 namespace cubby {
 
 class EngineModule {
-public:
+  public:
     virtual ~EngineModule() = default;
     /// After input, before any update.
     virtual void frameStart() {}
@@ -26,7 +26,7 @@ public:
 };
 
 class Engine {
-public:
+  public:
     static Engine& get();
     /// The modules in the order they run at each point of the frame.
     const std::vector<EngineModule*>& modules() const { return modules_; }
@@ -37,13 +37,13 @@ public:
     /// Forgets the accumulated step (tests).
     void reset() { accumulator_ = 0; }
 
-private:
-  Engine();
-  /// The engine's modules, in order (EngineModules.cpp).
-  static std::vector<EngineModule*> standardModules();
+  private:
+    Engine();
+    /// The engine's modules, in order (EngineModules.cpp).
+    static std::vector<EngineModule*> standardModules();
 
-  std::vector<EngineModule*> modules_;
-  float accumulator_ = 0;
+    std::vector<EngineModule*> modules_;
+    float accumulator_ = 0;
 };
 
 }  // namespace cubby

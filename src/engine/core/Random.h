@@ -8,7 +8,7 @@
 namespace cubby {
 
 class Random {
-public:
+  public:
     static void seed(uint64_t s) { engine().seed(s); }
     /// A float in [min, max] (inclusive), like the engine the content was made for.
     static float range(float min, float max) {
@@ -23,7 +23,7 @@ public:
     /// A float in [0, 1].
     static float value() { return range(0.0f, 1.0f); }
 
-private:
+  private:
     static std::mt19937_64& engine() {
         static std::mt19937_64 e{std::random_device{}()};
         return e;

@@ -28,11 +28,21 @@ void WaitAwaiter::await_suspend(Routine::Handle h) {
     h.promise().wait = std::move(w);
 }
 
-WaitAwaiter seconds(float s) { return {{RoutineWait::Kind::GameTime, s, 0, {}}}; }
-WaitAwaiter realSeconds(float s) { return {{RoutineWait::Kind::RealTime, s, 0, {}}}; }
-WaitAwaiter nextFrame() { return frames(1); }
-WaitAwaiter frames(int n) { return {{RoutineWait::Kind::Frame, 0, n < 1 ? 1 : n, {}}}; }
-WaitAwaiter endOfFrame() { return {{RoutineWait::Kind::EndOfFrame, 0, 0, {}}}; }
+WaitAwaiter seconds(float s) {
+    return {{RoutineWait::Kind::GameTime, s, 0, {}}};
+}
+WaitAwaiter realSeconds(float s) {
+    return {{RoutineWait::Kind::RealTime, s, 0, {}}};
+}
+WaitAwaiter nextFrame() {
+    return frames(1);
+}
+WaitAwaiter frames(int n) {
+    return {{RoutineWait::Kind::Frame, 0, n < 1 ? 1 : n, {}}};
+}
+WaitAwaiter endOfFrame() {
+    return {{RoutineWait::Kind::EndOfFrame, 0, 0, {}}};
+}
 WaitAwaiter until(std::function<bool()> pred) {
     return {{RoutineWait::Kind::Until, 0, 0, std::move(pred)}};
 }

@@ -21,13 +21,13 @@ namespace cubby {
 struct RoutineWait {
     enum class Kind { None, Frame, GameTime, RealTime, EndOfFrame, Until, Child };
     Kind kind = Kind::None;
-    double at = 0;      // time to wake (game or real seconds)
-    long frame = 0;     // frame to wake
+    double at = 0;   // time to wake (game or real seconds)
+    long frame = 0;  // frame to wake
     std::function<bool()> predicate;
 };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineWait wait;
         std::coroutine_handle<promise_type> child;   // the nested routine being awaited
@@ -73,7 +73,7 @@ public:
     struct ChildAwaiter;
     ChildAwaiter operator co_await() &&;
 
-private:
+  private:
     Handle h_;
 };
 
@@ -89,7 +89,9 @@ struct Routine::ChildAwaiter {
     void await_resume() const noexcept {}
 };
 
-inline Routine::ChildAwaiter Routine::operator co_await() && { return ChildAwaiter{std::move(*this)}; }
+inline Routine::ChildAwaiter Routine::operator co_await() && {
+    return ChildAwaiter{std::move(*this)};
+}
 
 /// The awaitable behind the wait helpers below.
 struct WaitAwaiter {

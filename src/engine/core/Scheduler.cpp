@@ -9,7 +9,9 @@
 
 namespace cubby {
 
-Scheduler::~Scheduler() { clear(); }
+Scheduler::~Scheduler() {
+    clear();
+}
 
 void Scheduler::invoke(Component* target, const std::string& op, float delay, float repeatRate) {
     if (!target) return;
@@ -18,7 +20,8 @@ void Scheduler::invoke(Component* target, const std::string& op, float delay, fl
 }
 
 void Scheduler::cancelInvoke(const Component* target, const std::string* op) {
-    std::erase_if(invokes_, [&](const Invocation& i) { return i.raw == target && (!op || i.op == *op); });
+    std::erase_if(invokes_,
+                  [&](const Invocation& i) { return i.raw == target && (!op || i.op == *op); });
 }
 
 bool Scheduler::isInvoking(const Component* target, const std::string* op) const {
@@ -34,22 +37,27 @@ void Scheduler::runDueInvokes() {
     for (auto& i : invokes_)
         if (i.due <= now) due.push_back(i);
     if (due.empty()) return;
-    std::sort(due.begin(), due.end(), [](auto& a, auto& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
+    std::sort(due.begin(), due.end(),
+              [](auto& a, auto& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
     for (auto& d : due) {
         // It may have been cancelled by an earlier call of this frame.
-        auto it = std::find_if(invokes_.begin(), invokes_.end(), [&](auto& i) { return i.seq == d.seq; });
+        auto it =
+            std::find_if(invokes_.begin(), invokes_.end(), [&](auto& i) { return i.seq == d.seq; });
         if (it == invokes_.end()) continue;
         auto target = it->target.lock();
         if (!target || !target->gameObject() || target->gameObject()->isDestroyed()) {
             invokes_.erase(it);
             continue;
         }
-        if (it->rate > 0) it->due += it->rate;
-        else invokes_.erase(it);
+        if (it->rate > 0)
+            it->due += it->rate;
+        else
+            invokes_.erase(it);
         // An unknown name is logged by the lookup itself; here only one that needs an argument.
         if (!target->callOperation(d.op) && target->typeInfo() && target->typeInfo()->op(d.op)) {
-            Log::line("Scheduled call: " + target->typeName() + " on \"" + target->gameObject()->path() +
-                      "\" has no operation \"" + d.op + "\" that takes no argument.");
+            Log::line("Scheduled call: " + target->typeName() + " on \"" +
+                      target->gameObject()->path() + "\" has no operation \"" + d.op +
+                      "\" that takes no argument.");
         }
     }
 }
@@ -130,13 +138,20 @@ bool waitOver(const RoutineWait& w, bool endOfFrame) {
     using K = RoutineWait::Kind;
     if (endOfFrame) return w.kind == K::EndOfFrame;
     switch (w.kind) {
-        case K::None: return true;
-        case K::Frame: return Time::frameCount() >= w.frame;
-        case K::GameTime: return Time::time() >= w.at;
-        case K::RealTime: return Time::realtimeSinceStartup() >= w.at;
-        case K::Until: return !w.predicate || w.predicate();
-        case K::EndOfFrame: return false;
-        case K::Child: return false;
+        case K::None:
+            return true;
+        case K::Frame:
+            return Time::frameCount() >= w.frame;
+        case K::GameTime:
+            return Time::time() >= w.at;
+        case K::RealTime:
+            return Time::realtimeSinceStartup() >= w.at;
+        case K::Until:
+            return !w.predicate || w.predicate();
+        case K::EndOfFrame:
+            return false;
+        case K::Child:
+            return false;
     }
     return false;
 }
@@ -166,7 +181,8 @@ void Scheduler::resumeRoutines(bool endOfFrame) {
     ids.reserve(routines_.size());
     for (auto& s : routines_) ids.push_back(s.id);
     for (uint64_t id : ids) {
-        auto it = std::find_if(routines_.begin(), routines_.end(), [&](auto& x) { return x.id == id; });
+        auto it =
+            std::find_if(routines_.begin(), routines_.end(), [&](auto& x) { return x.id == id; });
         if (it == routines_.end() || it->cancelled || it->running) continue;
         auto owner = it->owner.lock();
         if (!owner) {

@@ -14,7 +14,7 @@ class Component;
 class GameObject;
 
 class Scheduler {
-public:
+  public:
     // Scheduled calls ---------------------------------------------------------------------
     void invoke(Component* target, const std::string& op, float delay, float repeatRate);
     void cancelInvoke(const Component* target, const std::string* op);  // nullptr: every op
@@ -37,7 +37,7 @@ public:
     void clear();
     ~Scheduler();
 
-private:
+  private:
     struct Invocation {
         std::weak_ptr<Component> target;
         const Component* raw;

@@ -6,7 +6,7 @@
 namespace cubby {
 
 class Time {
-public:
+  public:
     /// Game seconds since start-up (scaled).
     static double time() { return time_; }
     /// Game seconds this frame took (scaled, capped).
@@ -40,7 +40,7 @@ public:
     /// Back to the start (tests).
     static void reset();
 
-private:
+  private:
     static inline double time_ = 0, unscaledTime_ = 0, levelLoadTime_ = 0;
     static inline float deltaTime_ = 0, unscaledDeltaTime_ = 0, frameDelta_ = 0;
     static inline float timeScale_ = 1, fixedDeltaTime_ = 0.02f, maximumDeltaTime_ = 1.0f / 3;

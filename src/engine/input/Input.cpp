@@ -33,20 +33,42 @@ State& st() {
     static State s;
     return s;
 }
-int ki(Key k) { return static_cast<int>(k); }
+int ki(Key k) {
+    return static_cast<int>(k);
+}
 
 }  // namespace
 
-int Input::touchCount() { return st().touchLive ? 1 : 0; }
-Touch Input::getTouch(int index) { return index == 0 ? st().touch : Touch{}; }
-bool Input::getMouseButtonDown(int b) { return b == 0 && st().downThisFrame; }
-bool Input::getMouseButton(int b) { return b == 0 && (st().pressed || (st().upThisFrame && st().downThisFrame)); }
-bool Input::getMouseButtonUp(int b) { return b == 0 && st().upThisFrame; }
-Vec2 Input::mousePosition() { return st().pos; }
-bool Input::getKeyDown(Key k) { return st().keysDown[ki(k)]; }
-bool Input::getKey(Key k) { return st().keys[ki(k)]; }
-bool Input::getKeyUp(Key k) { return st().keysUp[ki(k)]; }
-Vec3 Input::acceleration() { return {st().tilt, -1, 0}; }
+int Input::touchCount() {
+    return st().touchLive ? 1 : 0;
+}
+Touch Input::getTouch(int index) {
+    return index == 0 ? st().touch : Touch{};
+}
+bool Input::getMouseButtonDown(int b) {
+    return b == 0 && st().downThisFrame;
+}
+bool Input::getMouseButton(int b) {
+    return b == 0 && (st().pressed || (st().upThisFrame && st().downThisFrame));
+}
+bool Input::getMouseButtonUp(int b) {
+    return b == 0 && st().upThisFrame;
+}
+Vec2 Input::mousePosition() {
+    return st().pos;
+}
+bool Input::getKeyDown(Key k) {
+    return st().keysDown[ki(k)];
+}
+bool Input::getKey(Key k) {
+    return st().keys[ki(k)];
+}
+bool Input::getKeyUp(Key k) {
+    return st().keysUp[ki(k)];
+}
+Vec3 Input::acceleration() {
+    return {st().tilt, -1, 0};
+}
 
 float Input::getAxis(std::string_view name) {
     if (name == "Mouse X") return st().frameDelta.x / 10.0f;
@@ -71,14 +93,28 @@ bool Input::pointerTakenByInterface() {
     return st().gestureOnInterface;
 }
 
-PointerTarget* Input::pressedTarget() { return st().pressedTarget; }
+PointerTarget* Input::pressedTarget() {
+    return st().pressedTarget;
+}
 
-void Input::pointerDown(Vec2 p) { st().queue.push_back({Event::Down, p}); }
-void Input::pointerMove(Vec2 p) { st().queue.push_back({Event::Move, p}); }
-void Input::pointerUp(Vec2 p) { st().queue.push_back({Event::Up, p}); }
-void Input::keyDown(Key k) { st().queue.push_back({Event::KeyDown, {}, k}); }
-void Input::keyUp(Key k) { st().queue.push_back({Event::KeyUp, {}, k}); }
-void Input::setTilt(float x) { st().tiltRaw = std::clamp(x, -1.0f, 1.0f); }
+void Input::pointerDown(Vec2 p) {
+    st().queue.push_back({Event::Down, p});
+}
+void Input::pointerMove(Vec2 p) {
+    st().queue.push_back({Event::Move, p});
+}
+void Input::pointerUp(Vec2 p) {
+    st().queue.push_back({Event::Up, p});
+}
+void Input::keyDown(Key k) {
+    st().queue.push_back({Event::KeyDown, {}, k});
+}
+void Input::keyUp(Key k) {
+    st().queue.push_back({Event::KeyUp, {}, k});
+}
+void Input::setTilt(float x) {
+    st().tiltRaw = std::clamp(x, -1.0f, 1.0f);
+}
 
 void Input::addTarget(PointerTarget* t) {
     auto& v = st().targets;
@@ -115,7 +151,8 @@ void Input::beginFrame() {
     s.lastPos = s.pos;
     // A gesture lasts from its press to the frame of its release.
     if (!s.pressed) s.gestureOnInterface = false;
-    if (s.touchLive && (s.touch.phase == TouchPhase::Ended || s.touch.phase == TouchPhase::Canceled))
+    if (s.touchLive &&
+        (s.touch.phase == TouchPhase::Ended || s.touch.phase == TouchPhase::Canceled))
         s.touchLive = false;
     bool moved = false;
     // One press and one release at most per frame, so a quick click is still seen as two frames.
@@ -159,9 +196,12 @@ void Input::beginFrame() {
     if (s.touchLive && !s.downThisFrame) {
         s.touch.deltaPosition = s.pos - s.touch.position;
         s.touch.position = s.pos;
-        if (s.upThisFrame) s.touch.phase = TouchPhase::Ended;
-        else s.touch.phase = moved && (s.touch.deltaPosition.x != 0 || s.touch.deltaPosition.y != 0)
-                                 ? TouchPhase::Moved : TouchPhase::Stationary;
+        if (s.upThisFrame)
+            s.touch.phase = TouchPhase::Ended;
+        else
+            s.touch.phase = moved && (s.touch.deltaPosition.x != 0 || s.touch.deltaPosition.y != 0)
+                                ? TouchPhase::Moved
+                                : TouchPhase::Stationary;
     }
     // The tilt follows the keys with a little smoothing (about 0.1 s to settle).
     float k = std::min(1.0f, Time::unscaledDeltaTime() * 12.0f);

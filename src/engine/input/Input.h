@@ -26,7 +26,7 @@ struct Touch {
 enum class Key { Escape, Left, Right, Up, Down, A, D, W, S, Space, Enter, F1, F11, Count };
 
 class Input {
-public:
+  public:
     // Reading -----------------------------------------------------------------------------
     static int touchCount();
     static Touch getTouch(int index);

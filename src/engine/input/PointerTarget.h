@@ -11,7 +11,7 @@ namespace cubby {
 class GameObject;
 
 class PointerTarget {
-public:
+  public:
     virtual ~PointerTarget() = default;
     /// True when the screen point (logical pixels, origin bottom-left) is over the target;
     /// `order` ranks hits: the largest is on top.

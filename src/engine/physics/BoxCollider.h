@@ -6,7 +6,7 @@
 namespace cubby {
 
 class BoxCollider : public Collider {
-public:
+  public:
     Vec3 center;
     Vec3 size{1, 1, 1};
 

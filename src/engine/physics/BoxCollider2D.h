@@ -6,7 +6,7 @@
 namespace cubby {
 
 class BoxCollider2D : public Collider2D {
-public:
+  public:
     Vec2 size{1, 1};
 
     void worldShape(ShapeSet& out) const override;

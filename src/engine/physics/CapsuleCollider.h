@@ -7,7 +7,7 @@
 namespace cubby {
 
 class CapsuleCollider : public Collider {
-public:
+  public:
     Vec3 center;
     float radius = 0.5f;
     float height = 2;
@@ -17,7 +17,7 @@ public:
     bool rayHit(const Ray& ray, float maxDistance, float& distance, Vec3& point,
                 Vec3& normal) const override;
 
-private:
+  private:
     /// The world ends of the inner segment and the world radius.
     void worldSegment(Vec3& a, Vec3& b, float& r) const;
 };

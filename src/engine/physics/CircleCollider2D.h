@@ -7,7 +7,7 @@
 namespace cubby {
 
 class CircleCollider2D : public Collider2D {
-public:
+  public:
     float radius = 0.5f;
 
     void worldShape(ShapeSet& out) const override;

@@ -12,14 +12,14 @@ namespace cubby {
 class Rigidbody;
 
 class Collider : public ColliderBase {
-public:
+  public:
     Collider() : ColliderBase(PhysicsKind::Room) {}
 
     /// The world box the collider's cut covers now.
     Bounds bounds() const { return worldBounds(); }
     Rigidbody* attachedRigidbody() const;
 
-protected:
+  protected:
     /// The longest of the object's three axes, for radii.
     static float maxScale(const Mat4& m);
     /// The length of axis `i` (0 x, 1 y, 2 z) of the object in the world.

@@ -12,7 +12,7 @@ namespace cubby {
 class Rigidbody2D;
 
 class Collider2D : public ColliderBase {
-public:
+  public:
     /// Shift of the shape in the object's own space (before its scale and rotation).
     Vec2 offset;
 
@@ -28,7 +28,7 @@ public:
     bool rayHit(const Ray& ray, float maxDistance, float& distance, Vec3& point,
                 Vec3& normal) const override;
 
-protected:
+  protected:
     /// How far from a line shape a point still counts as on it.
     virtual float pointTolerance() const { return 0; }
     /// A point of the collider's own space (offset already added) in world x-y.

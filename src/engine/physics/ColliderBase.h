@@ -23,7 +23,7 @@ class b2Fixture;
 namespace cubby {
 
 class ColliderBase : public Component, public PointerTarget {
-public:
+  public:
     /// Reports overlaps (trigger enter/stay/exit) instead of colliding.
     bool isTrigger = false;
     /// Surface friction (0 = ice) and bounciness (0 = no bounce, 1 = keeps all its speed).
@@ -83,10 +83,10 @@ public:
     /// by less than a ten-thousandth of a unit count as equal.
     static float depthOrder(float z);
 
-protected:
+  protected:
     explicit ColliderBase(PhysicsKind kind);
 
-private:
+  private:
     void destroyFixtures();
     void createFixtures();
     template <class F>

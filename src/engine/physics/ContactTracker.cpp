@@ -24,7 +24,7 @@ bool keyLess(uint64_t a1, uint64_t b1, uint64_t a2, uint64_t b2) {
 
 // Fixtures whose boxes overlap a trigger's box.
 class OverlapQuery : public b2QueryCallback {
-public:
+  public:
     std::vector<b2Fixture*> hits;
     bool ReportFixture(b2Fixture* f) override {
         hits.push_back(f);

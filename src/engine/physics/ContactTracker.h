@@ -22,7 +22,7 @@ namespace cubby {
 class ColliderBase;
 
 class ContactTracker {
-public:
+  public:
     /// From the contact listener during the step: the approach velocity at first touch.
     void noteBegin(b2Contact* contact);
     /// After the step: the pairs touching now.
@@ -34,7 +34,7 @@ public:
     /// Pairs touching after the last step (for tests and the overlay).
     size_t pairCount() const;
 
-private:
+  private:
     enum class Event { Enter, Stay, Exit };
     struct Pair {
         uint64_t sa = 0, sb = 0;  // creation numbers, sa < sb

@@ -9,13 +9,13 @@
 namespace cubby {
 
 class EdgeCollider2D : public Collider2D {
-public:
+  public:
     std::vector<Vec2> points{{-0.5f, 0}, {0.5f, 0}};
     float edgeRadius = 0;
 
     void worldShape(ShapeSet& out) const override;
 
-protected:
+  protected:
     float pointTolerance() const override { return edgeRadius; }
 };
 

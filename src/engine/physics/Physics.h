@@ -17,7 +17,7 @@
 namespace cubby {
 
 class Physics {
-public:
+  public:
     /// Every layer but "Ignore Raycast" (layer 2).
     static constexpr int DefaultRaycastLayers = ~(1 << 2);
     static constexpr int AllLayers = -1;

@@ -19,7 +19,7 @@ bool onLayers(const ColliderBase* c, int mask) {
 
 // The closest flat fixture on the layers; of equal fractions the later created collider.
 class ClosestHit : public b2RayCastCallback {
-public:
+  public:
     explicit ClosestHit(int mask) : mask_(mask) {}
     float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal,
                         float fraction) override {
@@ -36,7 +36,7 @@ public:
     Vec2 point_, normal_;
     float fraction_ = 1;
 
-private:
+  private:
     int mask_;
 };
 

@@ -13,7 +13,7 @@ namespace cubby {
 class Collider2D;
 
 class Physics2D {
-public:
+  public:
     /// Every layer but "Ignore Raycast" (layer 2).
     static constexpr int DefaultRaycastLayers = ~(1 << 2);
     static constexpr int AllLayers = -1;

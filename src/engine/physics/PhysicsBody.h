@@ -22,7 +22,7 @@ class GameObject;
 enum class PhysicsKind { Flat, Room };
 
 class PhysicsBody {
-public:
+  public:
     enum class Type { Static, Kinematic, Dynamic };
 
     PhysicsBody(PhysicsKind kind, Component* owner, bool ownedByRigidbody)
@@ -56,7 +56,7 @@ public:
     /// Fixtures changed: the mass must be set again.
     bool massDirty = false;
 
-private:
+  private:
     void readTransform(Vec2& pos, float& angleDeg) const;
 
     PhysicsKind kind_;

@@ -15,18 +15,18 @@ namespace cubby {
 namespace {
 
 class Listener : public b2ContactListener {
-public:
+  public:
     explicit Listener(ContactTracker& t) : tracker_(t) {}
     void BeginContact(b2Contact* contact) override { tracker_.noteBegin(contact); }
 
-private:
+  private:
     ContactTracker& tracker_;
 };
 
 // Triggers never make Box2D contacts (the tracker tests their overlaps itself, also between
 // static and kinematic bodies); the flat and the rooms' bodies never meet.
 class Filter : public b2ContactFilter {
-public:
+  public:
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
         if (a->IsSensor() || b->IsSensor()) return false;
         return (a->GetFilterData().categoryBits & b->GetFilterData().maskBits) != 0;

@@ -29,7 +29,7 @@ class Rigidbody2D;
 class Rigidbody;
 
 class PhysicsModule : public EngineModule {
-public:
+  public:
     static PhysicsModule& get();
     ~PhysicsModule() override;
 
@@ -54,7 +54,7 @@ public:
     /// Ends the collider's contacts now (exits to both sides).
     void endContacts(ColliderBase* c);
 
-private:
+  private:
     PhysicsModule();
     /// Keeps the pointer targets of the colliders in creation order, so that of two colliders
     /// at the same depth the later created is on top.

@@ -10,7 +10,7 @@
 namespace cubby {
 
 class PolygonCollider2D : public Collider2D {
-public:
+  public:
     std::vector<Vec2> points{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
 
     void worldShape(ShapeSet& out) const override;

@@ -60,7 +60,7 @@ inline auto cubbyEnumNames(ForceMode) {
 }
 
 class Rigidbody : public Component {
-public:
+  public:
     /// Kilograms.
     float mass = 1;
     float drag = 0;
@@ -91,7 +91,7 @@ public:
     void beforeStep(float dt);
     void afterStep();
 
-private:
+  private:
     /// Frozen in both x and y: Box2D holds it as a kinematic body with no velocity.
     bool heldStill() const;
     struct Applied {

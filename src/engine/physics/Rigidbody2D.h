@@ -30,7 +30,7 @@ inline auto cubbyEnumNames(ForceMode2D) {
 }
 
 class Rigidbody2D : public Component {
-public:
+  public:
     RigidbodyType2D bodyType = RigidbodyType2D::Dynamic;
     /// Kilograms; the colliders give the shape of the inertia, not the mass.
     float mass = 1;
@@ -67,7 +67,7 @@ public:
     void beforeStep(float dt);
     void afterStep();
 
-private:
+  private:
     struct Applied {
         RigidbodyType2D bodyType = RigidbodyType2D::Dynamic;
         float mass = 0, gravityScale = 0, drag = 0, angularDrag = 0, angularVelocity = 0;

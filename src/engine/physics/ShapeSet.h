@@ -22,7 +22,7 @@ struct ShapePart {
 };
 
 class ShapeSet {
-public:
+  public:
     std::vector<ShapePart> parts;
     std::vector<Vec2> points;
 

@@ -6,7 +6,7 @@
 namespace cubby {
 
 class SphereCollider : public Collider {
-public:
+  public:
     Vec3 center;
     float radius = 0.5f;
 

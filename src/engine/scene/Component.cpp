@@ -8,7 +8,9 @@
 
 namespace cubby {
 
-void Component::setEnabled(bool enabled) { World::get().setComponentEnabled(this, enabled); }
+void Component::setEnabled(bool enabled) {
+    World::get().setComponentEnabled(this, enabled);
+}
 
 const std::string& Component::typeName() const {
     static const std::string kPlain = "Component";
@@ -21,10 +23,18 @@ void Component::invoke(const std::string& op, float delay) {
 void Component::invokeRepeating(const std::string& op, float delay, float rate) {
     World::get().scheduler().invoke(this, op, delay, rate);
 }
-void Component::cancelInvoke(const std::string& op) { World::get().scheduler().cancelInvoke(this, &op); }
-void Component::cancelInvoke() { World::get().scheduler().cancelInvoke(this, nullptr); }
-bool Component::isInvoking(const std::string& op) const { return World::get().scheduler().isInvoking(this, &op); }
-bool Component::isInvoking() const { return World::get().scheduler().isInvoking(this, nullptr); }
+void Component::cancelInvoke(const std::string& op) {
+    World::get().scheduler().cancelInvoke(this, &op);
+}
+void Component::cancelInvoke() {
+    World::get().scheduler().cancelInvoke(this, nullptr);
+}
+bool Component::isInvoking(const std::string& op) const {
+    return World::get().scheduler().isInvoking(this, &op);
+}
+bool Component::isInvoking() const {
+    return World::get().scheduler().isInvoking(this, nullptr);
+}
 
 RoutineHandle Component::startRoutine(Routine routine, std::string name) {
     return {World::get().scheduler().start(this, std::move(routine), std::move(name))};
@@ -40,9 +50,15 @@ RoutineHandle Component::startRoutine(const std::string& op) {
     return {};
 }
 
-void Component::stopRoutine(RoutineHandle h) { World::get().scheduler().stop(h.id); }
-void Component::stopRoutine(const std::string& name) { World::get().scheduler().stopNamed(this, name); }
-void Component::stopAllRoutines() { World::get().scheduler().stopAllOf(this); }
+void Component::stopRoutine(RoutineHandle h) {
+    World::get().scheduler().stop(h.id);
+}
+void Component::stopRoutine(const std::string& name) {
+    World::get().scheduler().stopNamed(this, name);
+}
+void Component::stopAllRoutines() {
+    World::get().scheduler().stopAllOf(this);
+}
 bool Component::isRoutineRunning(const std::string& name) const {
     return World::get().scheduler().isRunning(this, name);
 }

@@ -33,7 +33,7 @@ struct RoutineHandle {
 };
 
 class Component : public std::enable_shared_from_this<Component> {
-public:
+  public:
     Component() = default;
     virtual ~Component() = default;
     Component(const Component&) = delete;
@@ -53,7 +53,9 @@ public:
     const std::string& typeName() const;
 
     template <class T>
-    T* getComponent() const { return owner_->getComponent<T>(); }
+    T* getComponent() const {
+        return owner_->getComponent<T>();
+    }
 
     // Lifecycle ---------------------------------------------------------------------------
     virtual void awake() {}
@@ -110,7 +112,7 @@ public:
     /// unknown name is logged, once for each type and name) or the arguments do not fit.
     bool callOperation(std::string_view op, const std::vector<std::string>& args = {});
 
-private:
+  private:
     friend class World;
     friend class GameObject;
     GameObject* owner_ = nullptr;
@@ -118,7 +120,7 @@ private:
     bool enabled_ = true;
     bool started_ = false;
     bool awoken_ = false;
-    bool removed_ = false;  // destroyed on its own; gone at the end of the frame
+    bool removed_ = false;         // destroyed on its own; gone at the end of the frame
     bool enableNotified_ = false;  // onEnable ran without a matching onDisable
 };
 

@@ -32,7 +32,9 @@ std::string GameObject::path() const {
     return p;
 }
 
-bool GameObject::isRemoved(const Component* c) const { return c->removed_; }
+bool GameObject::isRemoved(const Component* c) const {
+    return c->removed_;
+}
 
 Component* GameObject::getComponent(std::string_view typeName) const {
     const TypeInfo* t = Registry::get().find(typeName);
@@ -49,7 +51,8 @@ void GameObject::attach(std::shared_ptr<Component> c, const std::type_info& type
 Component* GameObject::addComponent(std::string_view typeName) {
     const TypeInfo* t = Registry::get().find(typeName);
     if (!t || !t->create) {
-        Log::line("There is no component type \"" + std::string(typeName) + "\" to add to \"" + path() + "\".");
+        Log::line("There is no component type \"" + std::string(typeName) + "\" to add to \"" +
+                  path() + "\".");
         return nullptr;
     }
     auto c = t->create();
@@ -76,7 +79,9 @@ GameObject* GameObject::child(int index) const {
     return t ? t->gameObject() : nullptr;
 }
 
-GameObject* GameObject::parent() const { return transform.parent_; }
+GameObject* GameObject::parent() const {
+    return transform.parent_;
+}
 
 void GameObject::parentChanged(bool wasActiveInHierarchy) {
     World& w = World::get();
@@ -96,8 +101,12 @@ void GameObject::parentChanged(bool wasActiveInHierarchy) {
     w.refreshActive(this);
 }
 
-GameObject* GameObject::find(std::string_view n) { return World::get().find(n); }
-GameObject* GameObject::findWithTag(std::string_view tag) { return World::get().findWithTag(tag); }
+GameObject* GameObject::find(std::string_view n) {
+    return World::get().find(n);
+}
+GameObject* GameObject::findWithTag(std::string_view tag) {
+    return World::get().findWithTag(tag);
+}
 std::vector<GameObject*> GameObject::findGameObjectsWithTag(std::string_view tag) {
     return World::get().findAllWithTag(tag);
 }

@@ -19,7 +19,7 @@ class Component;
 class World;
 
 class GameObject : public std::enable_shared_from_this<GameObject> {
-public:
+  public:
     explicit GameObject(std::string name = "GameObject");
     ~GameObject();
     GameObject(const GameObject&) = delete;
@@ -75,7 +75,8 @@ public:
     }
     template <class T>
     T* getComponentInParent() const {
-        for (const GameObject* g = this; g; g = g->transform.parent() ? g->transform.parent()->gameObject() : nullptr)
+        for (const GameObject* g = this; g;
+             g = g->transform.parent() ? g->transform.parent()->gameObject() : nullptr)
             if (T* t = g->getComponent<T>()) return t;
         return nullptr;
     }
@@ -110,7 +111,7 @@ public:
     /// A new, empty, active object at the root of the active scene.
     static GameObject* create(std::string name);
 
-private:
+  private:
     friend class World;
     friend class Transform;
     void attach(std::shared_ptr<Component> c, const std::type_info& type);

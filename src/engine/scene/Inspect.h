@@ -8,14 +8,14 @@ namespace cubby {
 
 /// A component that shows a text (interface text, 3D text).
 class TextSource {
-public:
+  public:
     virtual ~TextSource() = default;
     virtual std::string displayedText() const = 0;
 };
 
 /// A component that plays named animation states (the clip player, the state machine).
 class AnimationStateSource {
-public:
+  public:
     virtual ~AnimationStateSource() = default;
     /// The state playing now, or "" for none.
     virtual std::string playingState() const = 0;

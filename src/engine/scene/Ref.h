@@ -9,13 +9,12 @@ namespace cubby {
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(const std::shared_ptr<T>& p) : p_(p) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& o) : p_(o.weak()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& o) : p_(o.weak()) {}
     /// From a raw pointer to a live object (it must be owned by the scene).
     Ref(T* raw) {
         if (raw) p_ = std::static_pointer_cast<T>(raw->shared_from_this());
@@ -32,7 +31,7 @@ public:
     const std::weak_ptr<T>& weak() const { return p_; }
     void reset() { p_.reset(); }
 
-private:
+  private:
     std::weak_ptr<T> p_;
 };
 

@@ -51,7 +51,8 @@ std::string SceneManager::nameAt(int i) const {
 
 void SceneManager::loadScene(const std::string& name) {
     if (buildIndexOf(name) < 0) {
-        Log::line("The scene \"" + name + "\" is not in the build list (content/build.json); staying in \"" +
+        Log::line("The scene \"" + name +
+                  "\" is not in the build list (content/build.json); staying in \"" +
                   activeSceneName() + "\".");
         return;
     }
@@ -62,8 +63,8 @@ void SceneManager::loadScene(const std::string& name) {
 void SceneManager::loadScene(int buildIndex) {
     std::string n = nameAt(buildIndex);
     if (n.empty()) {
-        Log::line("There is no scene at build index " + std::to_string(buildIndex) + "; staying in \"" +
-                  activeSceneName() + "\".");
+        Log::line("There is no scene at build index " + std::to_string(buildIndex) +
+                  "; staying in \"" + activeSceneName() + "\".");
         return;
     }
     loadScene(n);
@@ -71,7 +72,8 @@ void SceneManager::loadScene(int buildIndex) {
 
 std::shared_ptr<AsyncOperation> SceneManager::loadSceneAsync(const std::string& name) {
     if (buildIndexOf(name) < 0) {
-        Log::line("The scene \"" + name + "\" is not in the build list (content/build.json); it cannot be loaded.");
+        Log::line("The scene \"" + name +
+                  "\" is not in the build list (content/build.json); it cannot be loaded.");
         return nullptr;
     }
     auto op = std::make_shared<AsyncOperation>();
@@ -105,7 +107,9 @@ bool SceneManager::loadSceneNow(const std::string& name) {
     return switchTo(name, nullptr);
 }
 
-SceneInfo* SceneManager::activeScene() const { return World::get().activeScene(); }
+SceneInfo* SceneManager::activeScene() const {
+    return World::get().activeScene();
+}
 
 std::string SceneManager::activeSceneName() const {
     SceneInfo* s = activeScene();

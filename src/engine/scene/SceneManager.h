@@ -18,12 +18,12 @@ struct SceneInfo;
 /// A background load. Its scene becomes active at the end of the first frame on which
 /// allowSceneActivation is true and the load has reached 0.9.
 class AsyncOperation {
-public:
+  public:
     bool allowSceneActivation = true;
     float progress() const { return progress_; }
     bool isDone() const { return done_; }
 
-private:
+  private:
     friend class SceneManager;
     std::string name;
     int buildIndex = -1;
@@ -35,7 +35,7 @@ private:
 };
 
 class SceneManager {
-public:
+  public:
     static SceneManager& get();
 
     /// Reads content/build.json; false (with the reason) when it is missing or broken.
@@ -68,7 +68,7 @@ public:
     /// Forgets pending loads and callbacks (tests).
     void reset();
 
-private:
+  private:
     bool switchTo(const std::string& name, const nlohmann::json* parsed);
     std::vector<std::string> build_;
     std::string pending_;

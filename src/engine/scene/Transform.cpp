@@ -69,7 +69,9 @@ Vec3 Transform::lossyScale() const {
     return s;
 }
 
-Transform* Transform::parent() const { return parent_ ? &parent_->transform : nullptr; }
+Transform* Transform::parent() const {
+    return parent_ ? &parent_->transform : nullptr;
+}
 
 Transform* Transform::child(int index) const {
     if (index < 0 || index >= childCount()) return nullptr;

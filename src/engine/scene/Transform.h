@@ -14,7 +14,7 @@ namespace cubby {
 class GameObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject* owner) : owner_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -67,7 +67,7 @@ public:
 
     const std::vector<GameObject*>& children() const { return children_; }
 
-private:
+  private:
     friend class World;
     friend class GameObject;
     GameObject* owner_;

@@ -16,10 +16,14 @@ World& World::get() {
     return w;
 }
 
-World::World() { kept_ = createScene("DontDestroyOnLoad", -1, ""); }
+World::World() {
+    kept_ = createScene("DontDestroyOnLoad", -1, "");
+}
 
 // No lifecycle calls at exit: other statics the components use may already be gone.
-World::~World() { scheduler_.clear(); }
+World::~World() {
+    scheduler_.clear();
+}
 
 int World::createScene(const std::string& name, int buildIndex, const std::string& path) {
     auto s = std::make_unique<SceneInfo>();
@@ -38,7 +42,9 @@ SceneInfo* World::scene(int handle) {
     return nullptr;
 }
 
-SceneInfo* World::activeScene() { return scene(active_); }
+SceneInfo* World::activeScene() {
+    return scene(active_);
+}
 
 std::vector<SceneInfo*> World::scenes() {
     std::vector<SceneInfo*> out;
@@ -52,8 +58,10 @@ std::vector<const SceneInfo*> World::scenesConst() const {
     std::vector<const SceneInfo*> out;
     const SceneInfo* k = nullptr;
     for (auto& s : scenes_) {
-        if (s->handle == kept_) k = s.get();
-        else out.push_back(s.get());
+        if (s->handle == kept_)
+            k = s.get();
+        else
+            out.push_back(s.get());
     }
     if (k) out.push_back(k);
     return out;
@@ -71,7 +79,8 @@ void World::unloadScene(int handle) {
 void World::dontDestroyOnLoad(GameObject* g) {
     if (!g) return;
     if (g->parent()) {
-        Log::line("DontDestroyOnLoad only works for root objects; \"" + g->path() + "\" has a parent.");
+        Log::line("DontDestroyOnLoad only works for root objects; \"" + g->path() +
+                  "\" has a parent.");
         return;
     }
     if (SceneInfo* from = scene(g->scene_)) std::erase(from->roots, g);
@@ -83,7 +92,8 @@ void World::dontDestroyOnLoad(GameObject* g) {
     scene(kept_)->roots.push_back(g);
 }
 
-GameObject* World::createObject(const std::string& name, Transform* parent, int sceneHandle, bool staged) {
+GameObject* World::createObject(const std::string& name, Transform* parent, int sceneHandle,
+                                bool staged) {
     auto obj = std::make_shared<GameObject>(name);
     GameObject* g = obj.get();
     g->id_ = nextId_++;
@@ -136,8 +146,10 @@ void World::refreshActive(GameObject* g) {
     GameObject* p = g->parent();
     bool parentActive = p ? p->activeInHierarchy_ : true;
     bool should = parentActive && g->activeSelf_;
-    if (should && !g->activeInHierarchy_) activateTree(g, parentActive);
-    else if (!should && g->activeInHierarchy_) deactivateTree(g);
+    if (should && !g->activeInHierarchy_)
+        activateTree(g, parentActive);
+    else if (!should && g->activeInHierarchy_)
+        deactivateTree(g);
 }
 
 void World::activateTree(GameObject* g, bool parentActive) {
@@ -181,7 +193,8 @@ void World::deactivateTree(GameObject* g) {
         }
     }
     scheduler_.stopAllOnObject(g);
-    for (size_t i = 0; i < g->transform.children_.size(); ++i) deactivateTree(g->transform.children_[i]);
+    for (size_t i = 0; i < g->transform.children_.size(); ++i)
+        deactivateTree(g->transform.children_[i]);
 }
 
 void World::setComponentEnabled(Component* c, bool enabled) {
@@ -248,7 +261,8 @@ void World::finishDestroy(GameObject* g) {
             scheduler_.stopAllOf(c);
             scheduler_.cancelInvoke(c, nullptr);
         }
-        for (size_t i = 0; i < o->transform.children_.size(); ++i) notify(o->transform.children_[i]);
+        for (size_t i = 0; i < o->transform.children_.size(); ++i)
+            notify(o->transform.children_[i]);
     };
     notify(g);
     detach(g);
@@ -373,7 +387,8 @@ GameObject* World::findByPath(std::string_view path) const {
         return found;
     }
     std::string_view first = path.substr(0, path.find('/'));
-    std::string_view rest = first.size() < path.size() ? path.substr(first.size() + 1) : std::string_view{};
+    std::string_view rest =
+        first.size() < path.size() ? path.substr(first.size() + 1) : std::string_view{};
     for (const SceneInfo* s : scenesConst())
         for (GameObject* r : s->roots) {
             if (r->destroyed_ || r->name != first) continue;

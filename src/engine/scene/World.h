@@ -24,7 +24,7 @@ struct SceneInfo {
 };
 
 class World {
-public:
+  public:
     /// The game's world.
     static World& get();
     World();
@@ -46,7 +46,8 @@ public:
     // Objects -----------------------------------------------------------------------------
     /// A new object. With `staged` it takes no part in the lifecycle until activateStaged(),
     /// so a loader can build a whole tree and fill every field first.
-    GameObject* createObject(const std::string& name, Transform* parent, int sceneHandle, bool staged = false);
+    GameObject* createObject(const std::string& name, Transform* parent, int sceneHandle,
+                             bool staged = false);
     /// Brings staged objects to life in tree order: awake and onEnable per component.
     void activateStaged(const std::vector<GameObject*>& roots);
     /// Attaches a component made in code (awake/onEnable at once when the object is active).
@@ -90,7 +91,7 @@ public:
     /// Removes everything (tests, shutdown).
     void clear();
 
-private:
+  private:
     template <class F>
     static void walk(GameObject* g, F& f) {
         f(g);

@@ -21,7 +21,9 @@ namespace {
 /// a small font).
 constexpr float kGuiFontSize = 13;
 
-ImU32 rgba(float r, float g, float b, float a) { return ImGui::GetColorU32(ImVec4(r, g, b, a)); }
+ImU32 rgba(float r, float g, float b, float a) {
+    return ImGui::GetColorU32(ImVec4(r, g, b, a));
+}
 
 bool isMouseEvent(const SDL_Event& e) {
     return e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_MOUSEWHEEL;
@@ -43,7 +45,9 @@ void drawObject(const OverlayObject& o) {
 
 }  // namespace
 
-SdlImgui::~SdlImgui() { detach(); }
+SdlImgui::~SdlImgui() {
+    detach();
+}
 
 bool SdlImgui::attach(SdlWindow& window) {
     if (context_ || !window.sdlWindow() || !window.sdlRenderer()) return false;
@@ -55,11 +59,15 @@ bool SdlImgui::attach(SdlWindow& window) {
     ImGui::GetStyle().WindowRounding = 6;
     std::filesystem::path font = Assets::fileOf("fonts/DejaVuSans-Bold.ttf");
     std::error_code ec;
-    if (std::filesystem::exists(font, ec)) io.Fonts->AddFontFromFileTTF(font.string().c_str(), 15);
-    else Log::line("The developer overlay uses ImGui's own font: " + font.string() + " is missing.");
+    if (std::filesystem::exists(font, ec))
+        io.Fonts->AddFontFromFileTTF(font.string().c_str(), 15);
+    else
+        Log::line("The developer overlay uses ImGui's own font: " + font.string() + " is missing.");
     if (!ImGui_ImplSDL2_InitForSDLRenderer(window.sdlWindow()) ||
         !ImGui_ImplSDLRenderer_Init(window.sdlRenderer())) {
-        Log::line("The debug panels and the developer overlay are off: ImGui could not start on this renderer.");
+        Log::line(
+            "The debug panels and the developer overlay are off: ImGui could not start on this "
+            "renderer.");
         ImGui::DestroyContext(context_);
         context_ = nullptr;
         return false;
@@ -138,25 +146,33 @@ void SdlImgui::drawGuiItems() {
     for (const GuiItem& item : Gui::items()) {
         ImVec2 p0 = toWindow(item.rect.x, item.rect.y);
         ImVec2 p1 = toWindow(item.rect.x + item.rect.w, item.rect.y + item.rect.h);
-        ImVec2 textSize = font->CalcTextSizeA(size, FLT_MAX, item.rect.w * scale, item.text.c_str());
+        ImVec2 textSize =
+            font->CalcTextSizeA(size, FLT_MAX, item.rect.w * scale, item.text.c_str());
         dl->PushClipRect(p0, p1, true);
         switch (item.kind) {
             case GuiItem::Kind::Label:
-                dl->AddText(font, size, {p0.x + scale, p0.y + scale}, rgba(0, 0, 0, 0.6f), item.text.c_str(), nullptr, p1.x - p0.x);
-                dl->AddText(font, size, p0, rgba(1, 1, 1, 1), item.text.c_str(), nullptr, p1.x - p0.x);
+                dl->AddText(font, size, {p0.x + scale, p0.y + scale}, rgba(0, 0, 0, 0.6f),
+                            item.text.c_str(), nullptr, p1.x - p0.x);
+                dl->AddText(font, size, p0, rgba(1, 1, 1, 1), item.text.c_str(), nullptr,
+                            p1.x - p0.x);
                 break;
             case GuiItem::Kind::Box:
                 dl->AddRectFilled(p0, p1, rgba(0.1f, 0.1f, 0.12f, 0.75f), 3 * scale);
-                dl->AddText(font, size, {(p0.x + p1.x - textSize.x) / 2, p0.y + 2 * scale}, rgba(1, 1, 1, 1), item.text.c_str());
+                dl->AddText(font, size, {(p0.x + p1.x - textSize.x) / 2, p0.y + 2 * scale},
+                            rgba(1, 1, 1, 1), item.text.c_str());
                 break;
             case GuiItem::Kind::Button: {
-                bool over = mouse.x >= p0.x && mouse.x <= p1.x && mouse.y >= p0.y && mouse.y <= p1.y;
-                ImGuiCol col = item.held ? ImGuiCol_ButtonActive : over ? ImGuiCol_ButtonHovered : ImGuiCol_Button;
+                bool over =
+                    mouse.x >= p0.x && mouse.x <= p1.x && mouse.y >= p0.y && mouse.y <= p1.y;
+                ImGuiCol col = item.held ? ImGuiCol_ButtonActive
+                               : over    ? ImGuiCol_ButtonHovered
+                                         : ImGuiCol_Button;
                 ImVec4 c = ImGui::GetStyleColorVec4(col);
                 c.w = 0.95f;
                 dl->AddRectFilled(p0, p1, ImGui::GetColorU32(c), 4 * scale);
                 dl->AddRect(p0, p1, rgba(1, 1, 1, 0.5f), 4 * scale);
-                dl->AddText(font, size, {(p0.x + p1.x - textSize.x) / 2, (p0.y + p1.y - textSize.y) / 2},
+                dl->AddText(font, size,
+                            {(p0.x + p1.x - textSize.x) / 2, (p0.y + p1.y - textSize.y) / 2},
                             rgba(1, 1, 1, 1), item.text.c_str());
                 break;
             }
@@ -168,7 +184,8 @@ void SdlImgui::drawGuiItems() {
 void SdlImgui::drawOverlay() {
     const ImVec2 display = ImGui::GetIO().DisplaySize;
     ImGui::SetNextWindowPos({8, 8}, ImGuiCond_FirstUseEver);
-    ImGui::SetNextWindowSize({std::min(440.0f, display.x - 16), display.y * 0.6f}, ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize({std::min(440.0f, display.x - 16), display.y * 0.6f},
+                             ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowBgAlpha(0.88f);
     if (ImGui::Begin("Developer (F1)")) {
         for (const std::string& line : DeveloperOverlay::statusLines(frameTimes_))
@@ -186,8 +203,10 @@ void SdlImgui::drawOverlay() {
         }
         if (ImGui::CollapsingHeader("Store", ImGuiTreeNodeFlags_DefaultOpen)) {
             auto entries = DeveloperOverlay::storeEntries();
-            if (entries.empty()) ImGui::TextDisabled("(empty)");
-            else if (ImGui::BeginTable("store", 2, ImGuiTableFlags_RowBg | ImGuiTableFlags_Borders)) {
+            if (entries.empty())
+                ImGui::TextDisabled("(empty)");
+            else if (ImGui::BeginTable("store", 2,
+                                       ImGuiTableFlags_RowBg | ImGuiTableFlags_Borders)) {
                 for (const auto& [k, v] : entries) {
                     ImGui::TableNextRow();
                     ImGui::TableSetColumnIndex(0);

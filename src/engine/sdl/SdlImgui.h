@@ -18,7 +18,7 @@ namespace cubby::sdl {
 class SdlWindow;
 
 class SdlImgui {
-public:
+  public:
     SdlImgui() = default;
     ~SdlImgui();
     SdlImgui(const SdlImgui&) = delete;
@@ -29,7 +29,7 @@ public:
     bool attach(SdlWindow& window);
     void detach();
 
-private:
+  private:
     bool handleEvent(const SDL_Event& e);
     void drawFrame();
     void drawGuiItems();

@@ -53,9 +53,6 @@ class Services {
     static int pending();
     /// Forgets every waiting call and puts the settings back to their defaults (tests).
     static void reset();
-    /// The engine module that runs the waiting calls at each frame's end (in the engine's
-    /// fixed list of modules).
-    static EngineModule& engineModule();
 };
 
 }  // namespace cubby

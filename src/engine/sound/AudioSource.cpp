@@ -18,7 +18,9 @@ CUBBY_COMPONENT(AudioSource) {
     b.op("UnPause", &AudioSource::UnPause);
 }
 
-void AudioSource::awake() { voice_ = AudioSystem::mixer().createVoice(); }
+void AudioSource::awake() {
+    voice_ = AudioSystem::mixer().createVoice();
+}
 
 void AudioSource::onEnable() {
     if (playOnAwake && clip) Play();
@@ -38,7 +40,9 @@ void AudioSource::sync() const {
     voice_->setMute(mute);
 }
 
-void AudioSource::lateUpdate() { sync(); }
+void AudioSource::lateUpdate() {
+    sync();
+}
 
 void AudioSource::Play() {
     if (!voice_) voice_ = AudioSystem::mixer().createVoice();
@@ -59,7 +63,9 @@ void AudioSource::UnPause() {
         voice_->unPause();
     }
 }
-bool AudioSource::isPlaying() const { return voice_ && voice_->clip() == clip && voice_->isPlaying(); }
+bool AudioSource::isPlaying() const {
+    return voice_ && voice_->clip() == clip && voice_->isPlaying();
+}
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& c, float volumeScale) {
     if (!voice_ || !c || !isActiveAndEnabled()) return;
@@ -67,13 +73,17 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& c, float volumeS
     voice_->playOneShot(c, volumeScale);
 }
 
-int AudioSource::timeSamples() const { return voice_ ? voice_->timeSamples() : 0; }
+int AudioSource::timeSamples() const {
+    return voice_ ? voice_->timeSamples() : 0;
+}
 void AudioSource::setTimeSamples(int frame) {
     if (!voice_) return;
     sync();
     voice_->setTimeSamples(frame);
 }
-float AudioSource::time() const { return voice_ ? voice_->time() : 0; }
+float AudioSource::time() const {
+    return voice_ ? voice_->time() : 0;
+}
 void AudioSource::setTime(float seconds) {
     if (!voice_) return;
     sync();
@@ -96,9 +106,17 @@ void AudioSource::GetSpectrumData(std::vector<float>& out, int channel, FftWindo
     voice_->getSpectrumData(out, channel, window);
 }
 
-void AudioListener::setPause(bool paused) { AudioSystem::mixer().setListenerPaused(paused); }
-bool AudioListener::pause() { return AudioSystem::mixer().listenerPaused(); }
-void AudioListener::setVolume(float v) { AudioSystem::mixer().setMasterVolume(v); }
-float AudioListener::volume() { return AudioSystem::mixer().masterVolume(); }
+void AudioListener::setPause(bool paused) {
+    AudioSystem::mixer().setListenerPaused(paused);
+}
+bool AudioListener::pause() {
+    return AudioSystem::mixer().listenerPaused();
+}
+void AudioListener::setVolume(float v) {
+    AudioSystem::mixer().setMasterVolume(v);
+}
+float AudioListener::volume() {
+    return AudioSystem::mixer().masterVolume();
+}
 
 }  // namespace cubby

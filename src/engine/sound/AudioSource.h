@@ -17,7 +17,7 @@ using AudioClip = audio::AudioClip;
 using FftWindow = audio::FftWindow;
 
 class AudioSource : public Component {
-public:
+  public:
     std::shared_ptr<AudioClip> clip;
     bool loop = false;
     float volume = 1;
@@ -43,14 +43,14 @@ public:
     void onDisable() override;
     void lateUpdate() override;
 
-private:
+  private:
     void sync() const;
     std::shared_ptr<audio::Voice> voice_;
 };
 
 /// The listener: pausing it holds every sound where it is; its volume scales everything.
 class AudioListener {
-public:
+  public:
     static void setPause(bool paused);
     static bool pause();
     static void setVolume(float v);

@@ -13,7 +13,8 @@ std::vector<std::string>& started() {
 [[maybe_unused]] const bool kClipLoader = [] {
     Assets::registerLoader<audio::AudioClip>([](const std::string& path, std::string& error) {
         auto clip = audio::AudioClip::loadWav(Assets::fileOf(path).string(), path);
-        if (!clip) error = "the sound \"" + path + "\" is missing or not a WAV file; it stays silent";
+        if (!clip)
+            error = "the sound \"" + path + "\" is missing or not a WAV file; it stays silent";
         return clip;
     });
     return true;

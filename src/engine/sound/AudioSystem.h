@@ -12,7 +12,7 @@
 namespace cubby {
 
 class AudioSystem {
-public:
+  public:
     static audio::Mixer& mixer();
     static audio::Microphone& microphone();
     /// Clip names started since the last call (the runner's "print sounds").

@@ -9,12 +9,12 @@
 namespace cubby {
 
 class Button : public Selectable {
-public:
+  public:
     UiEvent<> onClick;
 
     void awake() override;
 
-protected:
+  protected:
     void onClicked() override { onClick.invoke(); }
 };
 

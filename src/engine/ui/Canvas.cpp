@@ -69,7 +69,8 @@ Rect intersect(Rect a, Rect b) {
 void visit(const Canvas& canvas, const Camera& cam, GameObject* g, const UiLayout& layout,
            WalkState st, DrawList& list) {
     for (auto* group : g->getComponents<CanvasGroup>())
-        if (group->enabled()) st.alpha = (group->ignoreParentGroups ? 1.0f : st.alpha) * group->alpha;
+        if (group->enabled())
+            st.alpha = (group->ignoreParentGroups ? 1.0f : st.alpha) * group->alpha;
     Mask* mask = nullptr;
     for (auto* m : g->getComponents<Mask>())
         if (m->enabled()) mask = m;
@@ -108,7 +109,9 @@ bool countTo(const GameObject* g, const GameObject* target, int& index) {
 
 }  // namespace
 
-const std::vector<Canvas*>& Canvas::all() { return canvases(); }
+const std::vector<Canvas*>& Canvas::all() {
+    return canvases();
+}
 
 void Canvas::onEnable() {
     seq_ = nextSeq++;
@@ -155,7 +158,8 @@ UiLayout Canvas::rootLayout() const {
     l.rect = {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
     // Screen canvases put their lower-left corner at the screen's; a world canvas's own space
     // is its object's local space.
-    if (renderMode != RenderMode::WorldSpace) l.toCanvas = Affine2::translate({pivot.x * s.x, pivot.y * s.y});
+    if (renderMode != RenderMode::WorldSpace)
+        l.toCanvas = Affine2::translate({pivot.x * s.x, pivot.y * s.y});
     return l;
 }
 
@@ -167,12 +171,14 @@ const Camera& Canvas::camera() const {
 }
 
 Vec2 Canvas::canvasToScreen(Vec2 p) const {
-    if (renderMode == RenderMode::WorldSpace) return camera().worldToScreenPoint(canvasToWorld(p)).xy();
+    if (renderMode == RenderMode::WorldSpace)
+        return camera().worldToScreenPoint(canvasToWorld(p)).xy();
     return p * effectiveScaleFactor();
 }
 
 Vec3 Canvas::canvasToWorld(Vec2 p) const {
-    if (renderMode == RenderMode::WorldSpace) return transform().worldMatrix().transformPoint({p.x, p.y, 0});
+    if (renderMode == RenderMode::WorldSpace)
+        return transform().worldMatrix().transformPoint({p.x, p.y, 0});
     return Vec3(canvasToScreen(p));
 }
 
@@ -223,7 +229,8 @@ float Canvas::pointerOrder(const GameObject* g, int bonus) const {
 
 void Canvas::draw(DrawList& list, const Camera& cam) {
     if (!isRootCanvas()) return;
-    const Camera& seen = renderMode == RenderMode::WorldSpace && worldCamera ? *worldCamera.get() : cam;
+    const Camera& seen =
+        renderMode == RenderMode::WorldSpace && worldCamera ? *worldCamera.get() : cam;
     visit(*this, seen, gameObject(), rootLayout(), WalkState{}, list);
 }
 

@@ -33,7 +33,7 @@ enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 std::vector<std::pair<const char*, ScaleMode>> cubbyEnumNames(ScaleMode);
 
 class Canvas : public Component, public Drawable {
-public:
+  public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;
     /// The camera of a camera or world canvas (null: the main camera).
@@ -82,7 +82,7 @@ public:
     void onEnable() override;
     void onDisable() override;
 
-private:
+  private:
     uint64_t seq_ = 0;
 };
 

@@ -70,11 +70,17 @@ void Graphic::start() {
     Canvas* canvas = nullptr;
     RectTransform::layoutOf(gameObject(), &canvas);
     if (!canvas)
-        Log::line("\"" + gameObject()->path() + "\" is not under a Canvas, so it is not drawn; put it under an object with a Canvas.");
+        Log::line(
+            "\"" + gameObject()->path() +
+            "\" is not under a Canvas, so it is not drawn; put it under an object with a Canvas.");
 }
 
-void Graphic::onEnable() { Input::addTarget(this); }
-void Graphic::onDisable() { Input::removeTarget(this); }
+void Graphic::onEnable() {
+    Input::addTarget(this);
+}
+void Graphic::onDisable() {
+    Input::removeTarget(this);
+}
 
 Selectable* Graphic::pressHandler() const {
     for (const GameObject* o = gameObject(); o; o = o->parent())
@@ -88,7 +94,8 @@ bool Graphic::pointerHit(Vec2 screen, float& order) const {
     Canvas* canvas = nullptr;
     RectTransform::layoutOf(gameObject(), &canvas);
     if (!canvas || !CanvasGroup::allowsRaycasts(gameObject())) return false;
-    if (!RectTransform::quadContains(RectTransform::screenCornersOf(gameObject()), screen)) return false;
+    if (!RectTransform::quadContains(RectTransform::screenCornersOf(gameObject()), screen))
+        return false;
     if (Mask::clipsAway(gameObject(), screen)) return false;
     order = canvas->pointerOrder(gameObject(), 0);
     return true;

@@ -39,7 +39,7 @@ struct GraphicContext {
 };
 
 class Graphic : public Component, public PointerTarget {
-public:
+  public:
     Color color = Color::white();
     bool raycastTarget = true;
 
@@ -79,11 +79,11 @@ public:
     void pointerDrag() override;
     void pointerUp(bool over) override;
 
-protected:
+  protected:
     /// Adds the commands' clip from the context.
     static void applyClip(DrawCommand& cmd, const GraphicContext& ctx);
 
-private:
+  private:
     struct Fade {
         Color from, to;
         float duration = 0, elapsed = 0;

@@ -46,9 +46,15 @@ bool Gui::Button(Rect position, const std::string& text) {
     return true;
 }
 
-void Gui::pressNext(const std::string& text) { st().pending.push_back(text); }
-size_t Gui::pendingPresses() { return st().pending.size(); }
-const std::vector<GuiItem>& Gui::items() { return st().last; }
+void Gui::pressNext(const std::string& text) {
+    st().pending.push_back(text);
+}
+size_t Gui::pendingPresses() {
+    return st().pending.size();
+}
+const std::vector<GuiItem>& Gui::items() {
+    return st().last;
+}
 
 int Gui::buttonAt(Vec2 point) {
     const auto& items = st().last;
@@ -73,7 +79,9 @@ void Gui::pointerUp(int index, bool over) {
     s.clickText = s.last[index].text;
 }
 
-void Gui::beginPass() { st().building.clear(); }
+void Gui::beginPass() {
+    st().building.clear();
+}
 
 void Gui::endPass() {
     State& s = st();

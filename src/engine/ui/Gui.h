@@ -31,7 +31,7 @@ struct GuiItem {
 };
 
 class Gui {
-public:
+  public:
     static void Label(Rect position, const std::string& text);
     /// True in the frame the button was clicked (or pressNext named it).
     static bool Button(Rect position, const std::string& text);
@@ -61,7 +61,7 @@ public:
     /// Forgets every record and pending press (tests).
     static void reset();
 
-private:
+  private:
     static inline bool overlay_ = false;
 };
 

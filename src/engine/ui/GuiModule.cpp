@@ -41,9 +41,13 @@ bool GuiModule::pointerHit(Vec2 screen, float& order) const {
     return true;
 }
 
-bool GuiModule::pointerCenter(Vec2&) const { return false; }
+bool GuiModule::pointerCenter(Vec2&) const {
+    return false;
+}
 
-bool GuiModule::pointerEnabled() const { return !Gui::items().empty(); }
+bool GuiModule::pointerEnabled() const {
+    return !Gui::items().empty();
+}
 
 void GuiModule::pointerDown() {
     pressed_ = Gui::buttonAt(toGui(Input::mousePosition()));

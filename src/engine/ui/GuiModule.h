@@ -10,7 +10,7 @@
 namespace cubby {
 
 class GuiModule : public EngineModule, public PointerTarget {
-public:
+  public:
     static GuiModule& get();
 
     void frameStart() override;
@@ -25,7 +25,7 @@ public:
     void pointerDown() override;
     void pointerUp(bool over) override;
 
-private:
+  private:
     GuiModule() = default;
     int pressed_ = -1;
 };

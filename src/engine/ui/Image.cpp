@@ -54,7 +54,8 @@ void radialPieces(std::vector<Rect>& out, int origin, float amount, bool clockwi
     const float o = kOriginAngle[std::clamp(origin, 0, 3)];
     const float sweep = amount * 360;
     // The four quarters round the centre, each with the direction of its middle.
-    const Rect quarters[4] = {{0.5f, 0.5f, 0.5f, 0.5f}, {0, 0.5f, 0.5f, 0.5f}, {0, 0, 0.5f, 0.5f}, {0.5f, 0, 0.5f, 0.5f}};
+    const Rect quarters[4] = {
+        {0.5f, 0.5f, 0.5f, 0.5f}, {0, 0.5f, 0.5f, 0.5f}, {0, 0, 0.5f, 0.5f}, {0.5f, 0, 0.5f, 0.5f}};
     const float middles[4] = {45, 135, 225, 315};
     const float eps = 1e-4f;
     auto covered = [&](float x, float y) {
@@ -95,7 +96,8 @@ void radialPieces(std::vector<Rect>& out, int origin, float amount, bool clockwi
             if (yb - ya <= 0) continue;
             if (static_cast<int>(out.size()) > first) {
                 Rect& last = out.back();
-                if (std::fabs(last.x + last.w - xa) < 1e-6f && last.y == ya && last.y + last.h == yb) {
+                if (std::fabs(last.x + last.w - xa) < 1e-6f && last.y == ya &&
+                    last.y + last.h == yb) {
                     last.w = xb - last.x;
                     continue;
                 }
@@ -143,8 +145,10 @@ void Image::populate(DrawList& list, const GraphicContext& ctx) {
     if (preserveAspect && s && s->width > 0 && s->height > 0 && r.w > 0 && r.h > 0) {
         float aspect = s->width / s->height;
         Rect fitted = r;
-        if (r.w / r.h > aspect) fitted.w = r.h * aspect;
-        else fitted.h = r.w / aspect;
+        if (r.w / r.h > aspect)
+            fitted.w = r.h * aspect;
+        else
+            fitted.h = r.w / aspect;
         // Shrunk about the pivot, as the rectangle itself would be.
         Vec2 pivot = {r.w > 0 ? -r.x / r.w : 0.5f, r.h > 0 ? -r.y / r.h : 0.5f};
         fitted.x += (r.w - fitted.w) * pivot.x;
@@ -165,7 +169,8 @@ void Image::populate(DrawList& list, const GraphicContext& ctx) {
         float y0 = r.y + p.y * r.h, y1 = r.y + (p.y + p.h) * r.h;
         DrawCommand cmd;
         cmd.kind = DrawCommand::Kind::Quad;
-        cmd.points = {ctx.toDraw({x0, y1}), ctx.toDraw({x1, y1}), ctx.toDraw({x1, y0}), ctx.toDraw({x0, y0})};
+        cmd.points = {ctx.toDraw({x0, y1}), ctx.toDraw({x1, y1}), ctx.toDraw({x1, y0}),
+                      ctx.toDraw({x0, y0})};
         cmd.uv = {p.x, 1 - (p.y + p.h), p.w, p.h};
         cmd.sprite = s;
         cmd.rasterSize = raster;

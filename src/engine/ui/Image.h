@@ -23,7 +23,7 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 std::vector<std::pair<const char*, FillMethod>> cubbyEnumNames(FillMethod);
 
 class Image : public Graphic {
-public:
+  public:
     std::shared_ptr<Sprite> sprite;
     std::shared_ptr<Sprite> overrideSprite;
     ImageType type = ImageType::Simple;
@@ -41,8 +41,8 @@ public:
     /// The parts of the rectangle a fill shows, as rectangles in 0..1 of it (x right, y up);
     /// the picture's part of each is the same rectangle. A radial fill's cut edge is built
     /// from `radialSteps` strips per quarter, so the picture is never distorted.
-    static std::vector<Rect> fillPieces(FillMethod method, int origin, float amount,
-                                        bool clockwise, int radialSteps);
+    static std::vector<Rect> fillPieces(FillMethod method, int origin, float amount, bool clockwise,
+                                        int radialSteps);
 
     void populate(DrawList& list, const GraphicContext& ctx) override;
 };

@@ -7,7 +7,9 @@
 
 namespace cubby {
 
-CUBBY_COMPONENT(Mask) { b.field("showMaskGraphic", &Mask::showMaskGraphic); }
+CUBBY_COMPONENT(Mask) {
+    b.field("showMaskGraphic", &Mask::showMaskGraphic);
+}
 
 bool Mask::clipsAway(const GameObject* g, Vec2 screen) {
     for (const GameObject* o = g->parent(); o; o = o->parent()) {

@@ -9,7 +9,7 @@
 namespace cubby {
 
 class Mask : public Component {
-public:
+  public:
     bool showMaskGraphic = true;
 
     /// Whether a mask above `g` (not on it) cuts the screen point away.

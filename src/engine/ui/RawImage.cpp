@@ -23,7 +23,8 @@ void RawImage::populate(DrawList& list, const GraphicContext& ctx) {
     cmd.uv = {uvRect.x, 1 - (uvRect.y + uvRect.h), uvRect.w, uvRect.h};
     cmd.sprite = texture.get();
     Vec2 px = ctx.pixelScale();
-    cmd.rasterSize = {r.w * px.x / (uvRect.w != 0 ? uvRect.w : 1), r.h * px.y / (uvRect.h != 0 ? uvRect.h : 1)};
+    cmd.rasterSize = {r.w * px.x / (uvRect.w != 0 ? uvRect.w : 1),
+                      r.h * px.y / (uvRect.h != 0 ? uvRect.h : 1)};
     cmd.color = c;
     applyClip(cmd, ctx);
     list.add(std::move(cmd));

@@ -11,7 +11,7 @@
 namespace cubby {
 
 class RawImage : public Graphic {
-public:
+  public:
     std::shared_ptr<Sprite> texture;
     Rect uvRect = {0, 0, 1, 1};
 

@@ -74,9 +74,13 @@ Canvas* RectTransform::canvas() const {
     return c;
 }
 
-UiLayout RectTransform::layout() const { return layoutOf(gameObject()); }
+UiLayout RectTransform::layout() const {
+    return layoutOf(gameObject());
+}
 
-std::array<Vec2, 4> RectTransform::canvasCorners() const { return cornersOf(layout()); }
+std::array<Vec2, 4> RectTransform::canvasCorners() const {
+    return cornersOf(layout());
+}
 
 std::array<Vec2, 4> RectTransform::screenCornersOf(const GameObject* g) {
     Canvas* c = nullptr;
@@ -87,7 +91,9 @@ std::array<Vec2, 4> RectTransform::screenCornersOf(const GameObject* g) {
     return q;
 }
 
-std::array<Vec2, 4> RectTransform::screenCorners() const { return screenCornersOf(gameObject()); }
+std::array<Vec2, 4> RectTransform::screenCorners() const {
+    return screenCornersOf(gameObject());
+}
 
 std::array<Vec3, 4> RectTransform::worldCorners() const {
     Canvas* c = nullptr;
@@ -105,8 +111,10 @@ bool RectTransform::quadContains(const std::array<Vec2, 4>& q, Vec2 p) {
         Vec2 a = q[i], b = q[(i + 1) % 4];
         float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
         if (cross == 0) continue;
-        if (sign == 0) sign = cross;
-        else if ((cross > 0) != (sign > 0)) return false;
+        if (sign == 0)
+            sign = cross;
+        else if ((cross > 0) != (sign > 0))
+            return false;
     }
     float area = (q[2].x - q[0].x) * (q[3].y - q[1].y) - (q[3].x - q[1].x) * (q[2].y - q[0].y);
     return area != 0;

@@ -26,7 +26,7 @@ struct UiLayout {
 };
 
 class RectTransform : public Component {
-public:
+  public:
     Vec2 anchorMin = {0.5f, 0.5f};
     Vec2 anchorMax = {0.5f, 0.5f};
     /// The pivot's offset from the anchors' reference point, canvas units.

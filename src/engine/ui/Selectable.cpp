@@ -62,7 +62,9 @@ bool Selectable::containsScreenPoint(Vec2 screen) const {
     return RectTransform::quadContains(RectTransform::screenCornersOf(gameObject()), screen);
 }
 
-void Selectable::press() { pressed_ = true; }
+void Selectable::press() {
+    pressed_ = true;
+}
 
 void Selectable::release(bool over) {
     bool was = pressed_;
@@ -78,7 +80,9 @@ void Selectable::start() {
     Canvas* canvas = nullptr;
     RectTransform::layoutOf(gameObject(), &canvas);
     if (!canvas)
-        Log::line("\"" + gameObject()->path() + "\" is not under a Canvas, so it cannot be pressed; put it under an object with a Canvas.");
+        Log::line("\"" + gameObject()->path() +
+                  "\" is not under a Canvas, so it cannot be pressed; put it under an object with "
+                  "a Canvas.");
 }
 
 void Selectable::onEnable() {
@@ -91,10 +95,14 @@ void Selectable::onDisable() {
     pressed_ = false;
     stateApplied_ = false;
     if (Graphic* g = targetGraphic.get(); g && transition == SelectionTransition::ColorTint)
-        g->CrossFadeColor(normalColor * Color{colorMultiplier, colorMultiplier, colorMultiplier, colorMultiplier}, 0, true, true);
+        g->CrossFadeColor(
+            normalColor * Color{colorMultiplier, colorMultiplier, colorMultiplier, colorMultiplier},
+            0, true, true);
 }
 
-void Selectable::update() { applyState(false); }
+void Selectable::update() {
+    applyState(false);
+}
 
 void Selectable::applyState(bool instant) {
     State s = currentState();
@@ -104,8 +112,8 @@ void Selectable::applyState(bool instant) {
     applied_ = s;
     Graphic* g = targetGraphic.get();
     if (!g || transition != SelectionTransition::ColorTint) return;
-    Color c = s == State::Disabled ? disabledColor
-              : s == State::Pressed ? pressedColor
+    Color c = s == State::Disabled      ? disabledColor
+              : s == State::Pressed     ? pressedColor
               : s == State::Highlighted ? highlightedColor
                                         : normalColor;
     float m = colorMultiplier;

@@ -20,7 +20,7 @@ enum class SelectionTransition { None, ColorTint };
 std::vector<std::pair<const char*, SelectionTransition>> cubbyEnumNames(SelectionTransition);
 
 class Selectable : public Component, public PointerTarget {
-public:
+  public:
     enum class State { Normal, Highlighted, Pressed, Disabled };
 
     bool interactable = true;
@@ -61,13 +61,13 @@ public:
     void pointerDown() override { press(); }
     void pointerUp(bool over) override { release(over); }
 
-protected:
+  protected:
     /// A click: pressed and released over it while interactable.
     virtual void onClicked() = 0;
     /// Tints the target graphic for the current state (at once with `instant`).
     void applyState(bool instant);
 
-private:
+  private:
     bool pressed_ = false;
     bool stateApplied_ = false;
     State applied_ = State::Normal;

@@ -87,7 +87,8 @@ int Text::shownFontSize() const {
     if (!resizeTextForBestFit) return fontSize;
     auto* rt = rectTransform();
     Rect r = rt ? rt->rect() : Rect{};
-    int lo = std::min(resizeTextMinSize, resizeTextMaxSize), hi = std::max(resizeTextMinSize, resizeTextMaxSize);
+    int lo = std::min(resizeTextMinSize, resizeTextMaxSize),
+        hi = std::max(resizeTextMinSize, resizeTextMaxSize);
     // A bigger size never fits where a smaller one does not (greedy wrapping only adds lines as
     // letters grow), so the largest size that fits is found by halving, not by trying each.
     auto fits = [&](int s) {
@@ -109,8 +110,8 @@ void Text::populate(DrawList& list, const GraphicContext& ctx) {
     Color c = drawnColor(ctx.groupAlpha);
     if (c.a <= 0 || text.empty()) return;
     const Rect& r = ctx.layout.rect;
-    Vec2 q[4] = {ctx.toDraw({r.x, r.y}), ctx.toDraw({r.x, r.y + r.h}), ctx.toDraw({r.x + r.w, r.y + r.h}),
-                 ctx.toDraw({r.x + r.w, r.y})};
+    Vec2 q[4] = {ctx.toDraw({r.x, r.y}), ctx.toDraw({r.x, r.y + r.h}),
+                 ctx.toDraw({r.x + r.w, r.y + r.h}), ctx.toDraw({r.x + r.w, r.y})};
     float x0 = q[0].x, x1 = q[0].x, y0 = q[0].y, y1 = q[0].y;
     for (const Vec2& p : q) {
         x0 = std::min(x0, p.x);

@@ -16,7 +16,7 @@ enum class ToggleTransition { None, Fade };
 std::vector<std::pair<const char*, ToggleTransition>> cubbyEnumNames(ToggleTransition);
 
 class Toggle : public Selectable {
-public:
+  public:
     bool isOn = true;
     ToggleTransition toggleTransition = ToggleTransition::Fade;
     Ref<Graphic> graphic;
@@ -29,10 +29,10 @@ public:
     void onEnable() override;
     void update() override;
 
-protected:
+  protected:
     void onClicked() override { setIsOn(!isOn); }
 
-private:
+  private:
     /// Shows or hides `graphic` for the current value.
     void showGraphic(bool instant);
     bool shown_ = false;

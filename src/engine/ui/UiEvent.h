@@ -28,7 +28,7 @@ struct PersistentCall {
     std::string component;   // registered type name
     std::string op;          // registered operation name
     bool hasArg = false;
-    std::string arg;         // the operation's one argument, as text
+    std::string arg;  // the operation's one argument, as text
 };
 
 namespace detail {
@@ -41,14 +41,16 @@ void readPersistentCalls(const nlohmann::json& j, std::vector<PersistentCall>& c
                          bool takesValue, LoadContext& ctx);
 std::string printPersistentCalls(const std::vector<PersistentCall>& calls);
 void writePersistentCalls(const std::vector<PersistentCall>& calls, nlohmann::json& out);
-inline std::string argText(bool v) { return v ? "true" : "false"; }
+inline std::string argText(bool v) {
+    return v ? "true" : "false";
+}
 }  // namespace detail
 
 template <class... A>
 class UiEvent {
     static_assert(sizeof...(A) <= 1, "interface events pass at most one value");
 
-public:
+  public:
     using Listener = std::function<void(A...)>;
 
     std::vector<PersistentCall> calls;
@@ -83,7 +85,7 @@ public:
         for (const Entry& e : listeners) e.fn(args...);
     }
 
-private:
+  private:
     struct Entry {
         int id;
         Listener fn;

@@ -21,7 +21,8 @@ void UiGalleryDemo::Tapped() {
     if (Text* t = counterText.get()) t->text = "taps: " + std::to_string(taps);
     if (GameObject* g = lockBadge.get()) g->setActive(false);
     // A quarter more each tap, round again after full.
-    if (Image* b = bar.get()) b->fillAmount = b->fillAmount >= 1 ? 0.25f : std::fmin(1.0f, b->fillAmount + 0.25f);
+    if (Image* b = bar.get())
+        b->fillAmount = b->fillAmount >= 1 ? 0.25f : std::fmin(1.0f, b->fillAmount + 0.25f);
 }
 
 void UiGalleryDemo::onGui() {

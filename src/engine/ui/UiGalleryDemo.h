@@ -11,7 +11,7 @@
 namespace cubby {
 
 class UiGalleryDemo : public Component {
-public:
+  public:
     Ref<Text> counterText;
     Ref<GameObject> lockBadge;
     Ref<Image> bar;
