@@ -36,20 +36,7 @@ export SDL_AUDIODRIVER=dummy
     "$cubby" --seed 2 --data-dir "$work/data" --script fairy.cubby) || { echo "FAIL: the window run failed"; exit 1; }
 cp "$work"/*.png "$out"/
 
-failures=0
-stat() { convert "$work/$1" -crop "$2" +repage -format "%[fx:$3]" info:; }
-share() {
-    convert "$work/$1" -crop "$2" +repage -fuzz 12% -fill black +opaque "$3" -fill white \
-        -opaque "$3" -format '%[fx:mean]' info:
-}
-expect() {
-    if awk -v v="$2" -v l="$4" -v op="$3" 'BEGIN { exit !((op == ">" && v > l) || (op == "<" && v < l)) }'; then
-        echo "ok: $1 ($2)"
-    else
-        echo "FAIL: $1: $2, expected $3 $4"
-        failures=$((failures + 1))
-    fi
-}
+. "$(dirname "$0")/lib/checks.sh"
 for shot in Menu Start Air Landed End; do
     expect "$shot: the sky is drawn" "$(stat $shot.png 540x960+0+0 standard_deviation)" ">" 0.08
 done

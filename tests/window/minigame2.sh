@@ -37,17 +37,7 @@ export SDL_AUDIODRIVER=dummy
     "$cubby" --seed 2 --data-dir "$work/data" --script m2.cubby) || { echo "FAIL: the window run failed"; exit 1; }
 cp "$work"/*.png "$out"/
 
-failures=0
-stat() { convert "$work/$1" -crop "$2" +repage -format "%[fx:$3]" info:; }
-diffr() { compare -metric RMSE "$work/$1" "$work/$2" null: 2>&1 | sed 's/.*(\(.*\))/\1/'; }
-expect() {
-    if awk -v v="$2" -v l="$4" -v op="$3" 'BEGIN { exit !((op == ">" && v > l) || (op == "<" && v < l)) }'; then
-        echo "ok: $1 ($2)"
-    else
-        echo "FAIL: $1: $2, expected $3 $4"
-        failures=$((failures + 1))
-    fi
-}
+. "$(dirname "$0")/lib/checks.sh"
 expect "the opening squares change the screen mid-way" "$(diffr Opening.png Play.png)" ">" 0.08
 expect "bubble pop: the game is drawn" "$(stat Play.png 540x960+0+0 standard_deviation)" ">" 0.1
 expect "bubble pop: a tap changes the picture" "$(diffr Play.png Pop.png)" ">" 0.005

@@ -51,22 +51,8 @@ export SDL_AUDIODRIVER=dummy
     "$cubby" --seed 4 --data-dir "$work/data" --script ninja.cubby) || { echo "FAIL: the window run failed"; exit 1; }
 cp "$work"/*.png "$out"/
 
-failures=0
-stat() {  # file WxH+X+Y fx-expression -> its value over the region
-    convert "$work/$1" -crop "$2" +repage -format "%[fx:$3]" info:
-}
-share() {  # file WxH+X+Y colour -> the share of the region near that colour
-    convert "$work/$1" -crop "$2" +repage -fuzz 14% -fill black +opaque "$3" -fill white \
-        -opaque "$3" -format '%[fx:mean]' info:
-}
-expect() {  # what value op limit
-    if awk -v v="$2" -v l="$4" -v op="$3" 'BEGIN { exit !((op == ">" && v > l) || (op == "<" && v < l)) }'; then
-        echo "ok: $1 ($2)"
-    else
-        echo "FAIL: $1: $2, expected $3 $4"
-        failures=$((failures + 1))
-    fi
-}
+SHARE_FUZZ=14%
+. "$(dirname "$0")/lib/checks.sh"
 
 for shot in Title Modes Play Hit Paused Results; do
     size=$(identify -format '%wx%h' "$work/$shot.png")

@@ -68,27 +68,11 @@ export SDL_AUDIODRIVER=dummy
     "$cubby" --data-dir "$work/data" --script staging.cubby) || { echo "FAIL: the window run failed"; exit 1; }
 cp "$work"/*.png "$out"/
 
-failures=0
-stat() {  # file WxH+X+Y fx-expression -> its value over the region
-    convert "$work/$1" -crop "$2" +repage -format "%[fx:$3]" info:
-}
-diffmean() {  # file file WxH+X+Y -> mean difference of the two over the region
-    convert "$work/$1" "$work/$2" -crop "$3" +repage -compose difference -composite \
-        -format "%[fx:mean]" info:
-}
+. "$(dirname "$0")/lib/checks.sh"
 honey() {  # file WxH+X+Y -> share of the region in Cubby's honey fur
     convert "$work/$1" -crop "$2" +repage -fuzz 12% -fill black +opaque '#f5b942' \
         -fill white -opaque '#f5b942' -format '%[fx:mean]' info:
 }
-expect() {  # what value op limit
-    if awk -v v="$2" -v l="$4" -v op="$3" 'BEGIN { exit !((op == ">" && v > l) || (op == "<" && v < l)) }'; then
-        echo "ok: $1 ($2)"
-    else
-        echo "FAIL: $1: $2, expected $3 $4"
-        failures=$((failures + 1))
-    fi
-}
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { print a / b }'; }
 
 # The shadow: just under his soles (y 690) the rug is darker than a little further down.
 for room in MainRoom BathRoom PlayGround; do

@@ -46,18 +46,7 @@ export SDL_AUDIODRIVER=dummy
     { echo "FAIL: the window run failed"; exit 1; }
 cp "$work"/*.png "$out"/
 
-failures=0
-stat() {  # file WxH+X+Y fx-expression -> its value over the region
-    convert "$work/$1" -crop "$2" +repage -format "%[fx:$3]" info:
-}
-expect() {  # what value op limit
-    if awk -v v="$2" -v l="$4" -v op="$3" 'BEGIN { exit !((op == ">" && v > l) || (op == "<" && v < l)) }'; then
-        echo "ok: $1 ($2)"
-    else
-        echo "FAIL: $1: $2, expected $3 $4"
-        failures=$((failures + 1))
-    fi
-}
+. "$(dirname "$0")/lib/checks.sh"
 
 for shot in dialog splash advert title gate hub; do
     size=$(identify -format '%wx%h' "$work/$shot.png")

@@ -9,32 +9,18 @@ are interface panels over it, and a full-screen cover fades between them.
 
 Run it from anywhere after changing the layout:  python3 tools/scenes/make_fairy_scene.py
 """
-import json
 import os
+import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-CONTENT = os.path.normpath(os.path.join(HERE, "..", "..", "content"))
+sys.dont_write_bytecode = True  # keep the source folder clean
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from scenekit import obj, write  # noqa: E402
+
 INK = "#4a2f1e"
 CREAM = "#fff6e0"
 MANAGER = "FairyGameManager"
 SOUNDS = "FairySoundManager"
 
-
-def obj(name, pos=None, comps=None, children=None, scale=None, active=None, tag=None):
-    o = {"name": name}
-    if tag:
-        o["tag"] = tag
-    if pos is not None:
-        o["position"] = list(pos)
-    if scale is not None:
-        o["scale"] = list(scale)
-    if active is not None:
-        o["active"] = active
-    if comps:
-        o["components"] = comps
-    if children:
-        o["children"] = children
-    return o
 
 
 def rect(anchor, pos, size, pivot=None):
@@ -237,10 +223,7 @@ def scene():
 
 
 def main():
-    full = os.path.join(CONTENT, "scenes", "FairyGame.json")
-    with open(full, "w", newline="\n") as f:
-        json.dump(scene(), f, indent=1)
-        f.write("\n")
+    write("scenes/FairyGame.json", scene())
 
 
 if __name__ == "__main__":

@@ -10,11 +10,13 @@ characters lie at z 0, the pause veil at z -2 and the buttons at z -3.
 
 Run it from anywhere after changing the layout:  python3 tools/scenes/make_ninja_scenes.py
 """
-import json
 import os
+import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-CONTENT = os.path.normpath(os.path.join(HERE, "..", "..", "content"))
+sys.dont_write_bytecode = True  # keep the source folder clean
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from scenekit import obj, write  # noqa: E402
+
 
 HOLES = [(-5.4, 0.4), (-1.8, 0.4), (1.8, 0.4), (5.4, 0.4), (-3.6, -2.7), (0.0, -2.7), (3.6, -2.7)]
 SETS = {1: "art/ninja/hostage.svg", 2: "art/ninja/ninjaRed.svg", 3: "art/ninja/ninjaBlue.svg",
@@ -23,20 +25,6 @@ INK = "#4a2f1e"
 HIT = "sounds/ninjaHit.wav"
 MUSIC = "sounds/ninjaMusic.wav"
 
-
-def obj(name, pos=None, comps=None, children=None, scale=None, active=None):
-    o = {"name": name}
-    if pos is not None:
-        o["position"] = list(pos)
-    if scale is not None:
-        o["scale"] = list(scale)
-    if active is not None:
-        o["active"] = active
-    if comps:
-        o["components"] = comps
-    if children:
-        o["children"] = children
-    return o
 
 
 def sprite(path, order, color=None):
@@ -243,13 +231,6 @@ def controllers():
                         {"from": "swing", "to": "rest", "exitTime": 1}]}
     return {"Ninja": ninja, "Hammer": hammer}
 
-
-def write(rel, data):
-    full = os.path.join(CONTENT, rel)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w", newline="\n") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
 
 
 def main():
