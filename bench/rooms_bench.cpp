@@ -6,6 +6,7 @@
 //   build/<dir>/bench/rooms_bench
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/<dir>/bench/rooms_bench --benchmark_filter=Window
 //
+// The headless frame also reports the heap allocations (and bytes) a steady frame makes.
 // Window counters: work_ms is a frame's own time (events, the game's step, drawing, present);
 // the loop is paced at 60 fps like the game's own.
 #include <benchmark/benchmark.h>
@@ -15,6 +16,7 @@
 #include <string>
 #include <thread>
 
+#include "CountingAllocator.h"
 #include "engine/base/Log.h"
 #include "engine/content/Assets.h"
 #include "engine/content/ContentLoader.h"
@@ -63,7 +65,13 @@ void BM_RoomFrame(benchmark::State& state) {
     state.SetLabel(room);
     setUp();
     if (!openRoom(state, room, 180)) return;
+    const auto before = cubby::bench::allocationCount();
     for (auto _ : state) cubby::Engine::get().step(kStep);
+    const auto made = cubby::bench::allocationCount().since(before);
+    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(made.allocations),
+                                                            benchmark::Counter::kAvgIterations);
+    state.counters["bytes_per_frame"] =
+        benchmark::Counter(static_cast<double>(made.bytes), benchmark::Counter::kAvgIterations);
     state.counters["objects"] = static_cast<double>(cubby::World::get().objects().size());
     state.counters["draws"] =
         static_cast<double>(cubby::RenderModule::get().lastDrawList().commands().size());
