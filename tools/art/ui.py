@@ -31,14 +31,20 @@ COLOURS = {
 }
 
 
-def button_base(d, colour, active=False, size=120):
+def button_base(d, colour, active=False, size=120, current=False):
+    """A round button's disc. active: gold with a white inner ring (a switch that is on);
+    current: gold with a green ring inside the outline and a white one inside it (the room you
+    are in), so it reads as chosen without relying on the fill alone."""
     c = size / 2
     r = c - 8
-    top, bottom = COLOURS["gold" if active else colour]
+    top, bottom = COLOURS["gold" if active or current else colour]
     out = [circle(c, c + 3, r, fill="#000000", opacity=0.18),
            circle(c, c, r, fill=d.rad([(0, top), (1, bottom)], 40, 30, 80), **stroke_kw(
                size * 0.058))]
-    if active:
+    if current:
+        out.append(circle(c, c, r - 5, fill="none", stroke="#2fa84f", stroke_width=6))
+        out.append(circle(c, c, r - 10, fill="none", stroke=WHITE, stroke_width=4))
+    elif active:
         out.append(circle(c, c, r - 7, fill="none", stroke=WHITE, stroke_width=4,
                           opacity=0.9))
     out.append(ellipse(c - r * 0.25, c - r * 0.55, r * 0.45, r * 0.2, fill=WHITE, opacity=0.45,
@@ -68,9 +74,9 @@ def embed(doc, prop_doc, box, rot=0, cx=60, cy=60, prefix="p"):
            "%s\n</g>" % (cx, cy, rot, s, -w / 2, -h / 2, body)
 
 
-def round_button(colour, icon, active=False):
+def round_button(colour, icon, active=False, current=False):
     d = Doc(120, 120)
-    d.add(button_base(d, colour, active))
+    d.add(button_base(d, colour, active, current=current))
     d.add(icon(d))
     return d
 
@@ -291,13 +297,15 @@ def coin_counter():
 
 
 def popup_card():
-    d = Doc(720, 480)
-    d.add(rect(16, 24, 688, 446, 48, fill="#000000", opacity=0.18),
-          rect(12, 12, 696, 448, 48, fill=d.lin([(0, "#fffdf6"), (1, "#ffe9c4")]),
+    """The pop-up card: tall enough for a picture row (the item and its price) above the text."""
+    h = 624
+    d = Doc(720, h)
+    d.add(rect(16, 24, 688, h - 34, 48, fill="#000000", opacity=0.18),
+          rect(12, 12, 696, h - 32, 48, fill=d.lin([(0, "#fffdf6"), (1, "#ffe9c4")]),
                **stroke_kw(10)),
-          rect(36, 36, 648, 400, 32, fill="none", stroke="#f0c890", stroke_width=4,
+          rect(36, 36, 648, h - 80, 32, fill="none", stroke="#f0c890", stroke_width=4,
                stroke_dasharray="14 12"))
-    for x, y, s in ((62, 62, 1.0), (658, 62, 1.0), (62, 410, 1.0), (658, 410, 1.0)):
+    for x, y, s in ((62, 62, 1.0), (658, 62, 1.0), (62, h - 70, 1.0), (658, h - 70, 1.0)):
         col = "#f6c98e"
         d.add(ellipse(x, y + 5 * s, 9 * s, 7 * s, fill=col),
               circle(x - 10 * s, y - 4 * s, 4 * s, fill=col), circle(x - 3 * s, y - 10 * s, 4 * s,
@@ -317,7 +325,7 @@ def panel():
                  68, "L", 783, 160, "Z"), fill=d.lin([(0, "#ffd98a"), (1, "#ffb84a")])),
           line(17, 160, 783, 160, **stroke_kw(6)),
           rect(12, 12, 776, 1168, 56, fill="none", **stroke_kw(10)),
-          rect(60, 36, 400, 18, 9, fill=WHITE, opacity=0.5))
+          rect(56, 40, 110, 14, 7, fill=WHITE, opacity=0.5))  # a short shine, clear of the title
     return d
 
 
@@ -396,7 +404,7 @@ ROOMS = [
 def write_all(cat):
     for name, colour, icon, what in ROOMS:
         cat.write("ui/%s.svg" % name, round_button(colour, icon), "room button: " + what)
-        cat.write("ui/%sAlt.svg" % name, round_button(colour, icon, True),
+        cat.write("ui/%sAlt.svg" % name, round_button(colour, icon, current=True),
                   "room button, highlighted: the room you are in")
     simple = [
         ("back", "cream", arrow(-1), "back (to the title scene)"),
@@ -445,8 +453,8 @@ def write_all(cat):
               "at a button's lower right, about (+36, -36) px from a 120 px button's centre")
     cat.write("ui/coinCounter.svg", coin_counter(), "coin counter plate; the number goes at "
               "x 100-300, centred at y 50 (of 320 x 100)")
-    cat.write("ui/popupCard.svg", popup_card(), "pop-up card; message in the upper 300 units, "
-              "buttons along the bottom edge")
+    cat.write("ui/popupCard.svg", popup_card(), "pop-up card; a picture row and the message in "
+              "the upper part, buttons along the bottom edge")
     cat.write("ui/panel.svg", panel(), "panel background; header band (title) in the top 160 "
               "units")
     cat.write("ui/ok.svg", big_button("green", tick, 160), "OK (a green tick)")
