@@ -267,6 +267,8 @@ void AnimationHandler::RevertToIdle() {
         }
     }
 
+    markPlaying(nullptr);
+
     if (isInLoo) {
         if (myCharacter) invoke("GeneralPosFromLoo", 0.8f);
     } else {

@@ -71,6 +71,9 @@ class AnimationHandler : public Component {
     /// By instrument; content sees them as "violinButton", "drumsbutton" ... (the instrument
     /// table names them).
     std::array<Ref<GameObject>, kInstrumentCount> instrumentButtons;
+    /// Each button's "Playing Indicator" child: shown on the button of the performance that
+    /// plays, so a child sees which press will stop it.
+    std::array<Ref<GameObject>, kInstrumentCount> playingMarks;
 
     // Per-room objects set by the room scene on its instance.
     Ref<GameObject> blinkingStars;
@@ -133,6 +136,8 @@ class AnimationHandler : public Component {
     /// unbought performance for sale, ends a playing one, else starts it.
     void perform(const Instrument& in);
     void perform(InstrumentId id) { perform(Instruments::of(id)); }
+    /// Shows the playing mark on this performance's button only (none: every mark hidden).
+    void markPlaying(const Instrument* in);
 
     /// The pet's clip player (on its rig), or nullptr.
     Animation* clipPlayer() const;

@@ -14,8 +14,10 @@ void AnimationHandler::findRefForAnimationButtonsInBathroom() {
     danceButton = bar->findChild("Button - Animation 1");
     for (InstrumentId id : Instruments::buttonOrder()) {
         const Instrument& in = Instruments::of(id);
-        if (RoomContext::offered(in))
-            instrumentButtons[in.index()] = bar->findChild(in.buttonName());
+        if (!RoomContext::offered(in)) continue;
+        GameObject* button = bar->findChild(in.buttonName());
+        instrumentButtons[in.index()] = button;
+        playingMarks[in.index()] = button ? button->findChild("Playing Indicator") : nullptr;
     }
 }
 

@@ -59,6 +59,12 @@ void AnimationHandler::perform(const Instrument& in) {
 
     PlayAnim(state, da ? da->instruments[in.index()].length : 0, 1);
     playSound(InGameSoundManager::slot(in.clip), in.loop ? 1 : 0);
+    markPlaying(&in);
+}
+
+void AnimationHandler::markPlaying(const Instrument* in) {
+    for (std::size_t i = 0; i < kInstrumentCount; ++i)
+        RoomContext::show(playingMarks[i], in && in->index() == i);
 }
 
 }  // namespace cubby

@@ -92,21 +92,26 @@ def main_room():
         d.add(rect(x, 0, 60, 1020, fill="#ffffff", opacity=0.18))
     d.add(wood_floor(d, 1020, "#f0c08a", "#d99a60", "#b87a45"))
     d.add(skirting(1020, "#fff3e4"))
-    # window with curtains, upper left
-    d.add(window(d, 70, 300, 300, 300, "#a9dcff", "#e4f5ff"))
-    d.add(rect(30, 262, 380, 16, 8, fill="#c98a4b"))
-    d.add(curtain(d, 36, 270, 90, 400, "#ff9f9f", "#f07a7a"),
-          curtain(d, 404, 270, 90, 400, "#ff9f9f", "#f07a7a", flip=True))
+    # window with curtains, upper left, clear of the room's left button column
+    d.add(window(d, 210, 300, 260, 300, "#a9dcff", "#e4f5ff"))
+    d.add(rect(170, 262, 340, 16, 8, fill="#c98a4b"))
+    d.add(curtain(d, 176, 270, 80, 400, "#ff9f9f", "#f07a7a"),
+          curtain(d, 504, 270, 80, 400, "#ff9f9f", "#f07a7a", flip=True))
     # picture frame with a heart and a shelf, upper right
-    d.add(rect(600, 300, 200, 160, 14, fill="#fff8ee", **SL),
-          rect(620, 320, 160, 120, 8, fill=v(d, "#c7ecff", "#fff0f5")),
-          path(P("M", 700, 420, "C", 660, 396, 650, 364, 672, 352, "C", 688, 344, 698, 352, 700,
-                 364, "C", 702, 352, 712, 344, 728, 352, "C", 750, 364, 740, 396, 700, 420, "Z"),
-               fill="#ff8fa8"))
-    d.add(rect(580, 540, 260, 18, 6, fill="#c98a4b"),
-          rect(600, 470, 26, 70, 4, fill="#5ab0e8"), rect(630, 480, 22, 60, 4, fill="#ffd166"),
-          rect(656, 464, 28, 76, 4, fill="#7bd389"), rect(688, 486, 20, 54, 4, fill="#ef6b63"),
-          circle(770, 510, 28, fill="#ffb36b"), rect(752, 526, 36, 14, 4, fill="#e07b39"))
+    fx = 660
+    d.add(rect(fx, 300, 200, 160, 14, fill="#fff8ee", **SL),
+          rect(fx + 20, 320, 160, 120, 8, fill=v(d, "#c7ecff", "#fff0f5")),
+          path(P("M", fx + 100, 420, "C", fx + 60, 396, fx + 50, 364, fx + 72, 352, "C", fx + 88,
+                 344, fx + 98, 352, fx + 100, 364, "C", fx + 102, 352, fx + 112, 344, fx + 128,
+                 352, "C", fx + 150, 364, fx + 140, 396, fx + 100, 420, "Z"), fill="#ff8fa8"))
+    sx = 640
+    d.add(rect(sx, 540, 250, 18, 6, fill="#c98a4b"),
+          rect(sx + 20, 470, 26, 70, 4, fill="#5ab0e8"),
+          rect(sx + 50, 480, 22, 60, 4, fill="#ffd166"),
+          rect(sx + 76, 464, 28, 76, 4, fill="#7bd389"),
+          rect(sx + 108, 486, 20, 54, 4, fill="#ef6b63"),
+          circle(sx + 190, 510, 28, fill="#ffb36b"),
+          rect(sx + 172, 526, 36, 14, 4, fill="#e07b39"))
     # sofa at the back, right of centre (the pet stands in front of it)
     sofa = v(d, "#9bd3c6", "#6bb5a5")
     d.add(ellipse(610, 1040, 300, 26, fill="#000000", opacity=0.08),

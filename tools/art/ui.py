@@ -285,6 +285,19 @@ def lock_indicator():
     return d
 
 
+def playing_ring():
+    """Laid over a performance button while it plays: a green ring round the button and a
+    small note badge at its top right."""
+    d = Doc(120, 120)
+    d.add(circle(60, 60, 55, fill="none", stroke=WHITE, stroke_width=10),
+          circle(60, 60, 55, fill="none", stroke="#2fa84f", stroke_width=6),
+          circle(98, 22, 18, fill=d.lin([(0, "#8ef0a8"), (1, "#2fa84f")]), **stroke_kw(4)),
+          ellipse(93, 30, 6, 4.6, fill=INK, transform="rotate(-20 93 30)"),
+          path(P("M", 98.5, 29, "L", 98.5, 11, "Q", 104, 14, 107, 19), fill="none",
+               **stroke_kw(3.2)))
+    return d
+
+
 def coin_counter():
     """The text goes in the right part: x from 100 to 300 (of 320), centred at y 50."""
     d = Doc(320, 100)
@@ -449,6 +462,8 @@ def write_all(cat):
     cat.write("ui/trampNormal.svg", tramp_button(False), "jump button at rest (TrampNormal)")
     cat.write("ui/trampPressed.svg", tramp_button(True), "jump button during a jump series "
               "(TrampPressed)")
+    cat.write("ui/playingRing.svg", playing_ring(), "laid over a performance button while "
+              "it plays (its Playing Indicator)")
     cat.write("ui/lockIndicator.svg", lock_indicator(), "lock badge for locked buttons; put it "
               "at a button's lower right, about (+36, -36) px from a 120 px button's centre")
     cat.write("ui/coinCounter.svg", coin_counter(), "coin counter plate; the number goes at "
