@@ -2,8 +2,9 @@
 # How the rooms are staged, in a real window under Xvfb: Cubby's soft shadow on the floor (and
 # smaller while he is up in a dance bounce), the bedroom at night (a cool blue room in which
 # Cubby stays bright enough to read, the lamp lit on the nightstand), the shower over the bathtub
-# with Cubby standing in it, and the knock-over stars above his head. The screenshots are kept
-# in <build-dir>/staging/ to be looked at. Usage: bash staging.sh <cubby> <build-dir>
+# with Cubby standing in it, the knock-over stars above his head, the playing mark on the
+# button of the performance that plays, and the main room's curtain clear of the left buttons.
+# The screenshots are kept in <build-dir>/staging/ to be looked at. Usage: bash staging.sh <cubby> <build-dir>
 set -u
 cubby=$1
 out="${2:-.}/staging"
@@ -104,6 +105,14 @@ expect "shower: the head is drawn above the bathtub" \
     "$(diffmean BathRoom.png BathRoomShower.png 50x40+175+262)" ">" 0.08
 expect "shower: Cubby stands over the tub" "$(honey BathRoomShower.png 120x100+130+470)" ">" 0.15
 expect "shower: out of the shower he stands clear of the tub" "$(honey BathRoom.png 100x100+40+470)" "<" 0.02
+
+# The piano that plays wears the green ring on its button; at rest no button does.
+expect "playing mark: the piano's button is ringed while it plays" \
+    "$(SHARE_FUZZ=12% share MainRoomPiano.png 6x12+318+789 '#2fa84f')" ">" 0.15
+expect "playing mark: no ring at rest" "$(share MainRoom.png 6x12+318+789 '#2fa84f')" "<" 0.02
+# The left button column leaves the window's left curtain in view.
+expect "main room: the curtain shows beside the left buttons" \
+    "$(share MainRoom.png 20x120+115+200 '#f98f89')" ">" 0.8
 
 # Knocked over: the stars circle above his head, not over his eyes.
 expect "stars: above the head" "$(diffmean MainRoomStars.png MainRoom.png 160x60+190+310)" ">" 0.02
