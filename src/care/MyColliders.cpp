@@ -1,0 +1,33 @@
+#include "care/MyColliders.h"
+
+#include "character/RoomContext.h"
+
+namespace cubby {
+
+CUBBY_COMPONENT(MyColliders) {
+    b.field("body", &MyColliders::body);
+    b.field("head", &MyColliders::head);
+    b.field("leftCheek", &MyColliders::leftCheek);
+    b.field("rightCheek", &MyColliders::rightCheek);
+    b.field("tummy", &MyColliders::tummy);
+    b.field("feet", &MyColliders::feet);
+    b.field("secondFeet", &MyColliders::secondFeet);
+}
+
+namespace {
+void disable(const Ref<Collider>& c) {
+    if (c) c->setEnabled(false);
+}
+}  // namespace
+
+void MyColliders::start() {
+    disable(body);
+    if (!RoomContext::in(Room::BedRoom)) return;
+    disable(tummy);
+    disable(rightCheek);
+    disable(leftCheek);
+    disable(feet);
+    disable(secondFeet);
+}
+
+}  // namespace cubby
