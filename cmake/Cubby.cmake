@@ -39,5 +39,6 @@ function(cubby_test_dir dir)
     CUBBY_BIN_DIR="${PROJECT_BINARY_DIR}")
   add_dependencies(${target} cubby_content)
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
+    PROPERTIES ENVIRONMENT
+      "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy;XDG_CACHE_HOME=${PROJECT_BINARY_DIR}/test-cache")
 endfunction()

@@ -1,10 +1,12 @@
 // The window itself on SDL's dummy video driver: it turns with the screen's orientation and
 // writes screenshots as real PNG files of the letterboxed picture (at the window's pixel size:
 // the dummy desktop is smaller than 540 x 960, so the window is scaled down to fit it).
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -19,6 +21,7 @@
 #include "engine/render/SpriteLoader.h"
 #include "engine/sdl/SdlDriver.h"
 #include "engine/sdl/SdlRenderBackend.h"
+#include "engine/sdl/SdlRenderTextures.h"
 #include "engine/sdl/SdlWindow.h"
 
 namespace cubby::test {
@@ -31,6 +34,8 @@ class DummyWindow : public ::testing::Test {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         std::string err;
         if (!window.open("test", err)) GTEST_SKIP() << "no window: " << err;
+        // Counting rasterisations needs a cold start: no picture cache unless a test makes one.
+        window.backend().textures().setDiskCache("");
         before = Application::setDriver(&driver);
     }
     void TearDown() override {
@@ -90,20 +95,24 @@ TEST_F(DummyWindow, TurnsWithTheScreenAndScreenshotsTheLogicalPicture) {
 
 TEST_F(DummyWindow, PicturesAreRasterisedOncePerSizeStepAndShareOnePage) {
     auto& tex = window.backend().textures();
-    auto wide = Assets::load<Sprite>("art/render/wide.svg");
+    auto badge = Assets::load<Sprite>("art/render/badge.svg");  // see-through corners
     auto png = Assets::load<Sprite>("art/render/small.png");
-    ASSERT_TRUE(wide && png);
-    sdl::AtlasRegion a = tex.get(*wide, {200, 100});
+    ASSERT_TRUE(badge && png);
+    sdl::AtlasRegion a = tex.get(*badge, {200, 100});
     EXPECT_EQ(tex.rasterCount(), 1u);
+    EXPECT_FALSE(a.opaque);
     // Drawn again, or a little smaller (within the same quarter-octave step): no new raster.
-    sdl::AtlasRegion again = tex.get(*wide, {180, 90});
+    sdl::AtlasRegion again = tex.get(*badge, {180, 90});
     EXPECT_EQ(tex.rasterCount(), 1u);
     EXPECT_EQ(again.texture, a.texture);
     EXPECT_FLOAT_EQ(again.u0, a.u0);
-    // Twice the size is another raster, on the same page, not overlapping the first.
-    sdl::AtlasRegion big = tex.get(*wide, {400, 200});
+    // Twice the size is another raster, on the same page (grown to take it), not overlapping
+    // the first.
+    sdl::AtlasRegion big = tex.get(*badge, {400, 200});
     EXPECT_EQ(tex.rasterCount(), 2u);
+    a = tex.get(*badge, {200, 100});
     EXPECT_EQ(big.texture, a.texture);
+    EXPECT_EQ(tex.atlas().pageCount(), 1);
     bool apart = big.u0 >= a.u1 || big.u1 <= a.u0 || big.v0 >= a.v1 || big.v1 <= a.v0;
     EXPECT_TRUE(apart);
     EXPECT_NEAR((big.u1 - big.u0) / (a.u1 - a.u0), 2, 0.02);
@@ -111,11 +120,138 @@ TEST_F(DummyWindow, PicturesAreRasterisedOncePerSizeStepAndShareOnePage) {
     EXPECT_EQ(tex.get(*png, {30, 20}).texture, a.texture);
     EXPECT_EQ(tex.rasterCount(), 2u);
     // A picture bigger than half a page has a texture of its own.
-    sdl::AtlasRegion huge = tex.get(*wide, {2400, 1200});
+    sdl::AtlasRegion huge = tex.get(*badge, {2400, 1200});
     EXPECT_NE(huge.texture, a.texture);
     EXPECT_FLOAT_EQ(huge.u1, 1);
     // Flat colour draws from the same page's white block.
     EXPECT_EQ(tex.white(a.texture).texture, a.texture);
+}
+
+// A room needs a few megabytes of pictures: the first page is small and grows as pictures
+// come, keeping the ones it holds in place.
+TEST_F(DummyWindow, AtlasPagesStartSmallAndGrowKeepingTheirPictures) {
+    auto& tex = window.backend().textures();
+    auto& atlas = tex.atlas();
+    auto badge = Assets::load<Sprite>("art/render/badge.svg");
+    ASSERT_TRUE(badge);
+    sdl::AtlasRegion small = tex.get(*badge, {100, 50});
+    ASSERT_EQ(atlas.pageCount(), 1);
+    EXPECT_EQ(atlas.pageSize(0), sdl::SdlRenderAtlas::kFirstPageSize);
+    EXPECT_NEAR((small.u1 - small.u0) * static_cast<float>(atlas.pageSize(0)), 100, 1);
+    tex.get(*badge, {700, 350});  // too wide for a 512 page
+    EXPECT_EQ(atlas.pageCount(), 1);
+    EXPECT_EQ(atlas.pageSize(0), 1024);
+    EXPECT_EQ(atlas.pageBytes(), 1024u * 1024u * 4u);
+    // The small one is where it was, in pixels, with no new raster.
+    uint64_t rasters = tex.rasterCount();
+    sdl::AtlasRegion moved = tex.get(*badge, {100, 50});
+    EXPECT_EQ(tex.rasterCount(), rasters);
+    EXPECT_FLOAT_EQ(moved.u0 * 1024, small.u0 * 512);
+    EXPECT_FLOAT_EQ(moved.v1 * 1024, small.v1 * 512);
+}
+
+// An opaque picture (a room's background) is rasterised at the very size it is shown, not the
+// next step up, and is marked opaque so that it is drawn without blending.
+TEST_F(DummyWindow, OpaquePicturesAreRasterisedAtTheirExactSize) {
+    auto& tex = window.backend().textures();
+    auto wide = Assets::load<Sprite>("art/render/wide.svg");  // opaque everywhere
+    ASSERT_TRUE(wide);
+    // 540 x 270 is 2.7 times the picture: the steps would make it 2.83 times (566 x 283).
+    EXPECT_EQ(sdl::SdlRenderTextures::rasterSize({200, 100}, {540, 270}).first, 566);
+    sdl::AtlasRegion r = tex.get(*wide, {540, 270});
+    EXPECT_TRUE(r.opaque);
+    EXPECT_FLOAT_EQ(r.u1, 1) << "big opaque pictures have a texture of their own";
+    int w = 0, h = 0;
+    ASSERT_EQ(SDL_QueryTexture(r.texture, nullptr, nullptr, &w, &h), 0);
+    EXPECT_EQ(w, 540);
+    EXPECT_EQ(h, 270);
+    // Shown at that size again: the same texture.
+    uint64_t rasters = tex.rasterCount();
+    EXPECT_EQ(tex.get(*wide, {540.2f, 269.8f}).texture, r.texture);
+    EXPECT_EQ(tex.rasterCount(), rasters);
+    // A picture that keeps changing size stops being made at every exact size.
+    for (int i = 1; i <= 8; ++i) tex.get(*wide, {540.0f + 10.0f * static_cast<float>(i), 270});
+    EXPECT_LE(tex.rasterCount() - rasters, 6u);
+}
+
+// Rasterised pictures are kept on disk: a second start rasterises nothing; a damaged file is
+// noticed and made again; a folder that cannot be written is said once and changes nothing.
+TEST_F(DummyWindow, RasterisedPicturesAreKeptOnDiskAndDamageIsNoticed) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("cubby-pictures-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    auto badge = Assets::load<Sprite>("art/render/badge.svg");
+    auto wide = Assets::load<Sprite>("art/render/wide.svg");
+    ASSERT_TRUE(badge && wide);
+    {
+        sdl::SdlRenderTextures cold(window.sdlRenderer());
+        cold.setDiskCache(dir.string());
+        cold.get(*badge, {200, 100});
+        cold.get(*wide, {600, 300});
+        EXPECT_EQ(cold.rasterCount(), 3u) << "the opaque one is made again at its exact size";
+    }
+    auto files = [&] {
+        std::vector<fs::path> v;
+        for (auto& e : fs::directory_iterator(dir))
+            if (e.path().extension() == ".px") v.push_back(e.path());
+        return v;
+    };
+    ASSERT_GE(files().size(), 2u);
+    {
+        sdl::SdlRenderTextures warm(window.sdlRenderer());
+        warm.setDiskCache(dir.string());
+        sdl::AtlasRegion r = warm.get(*wide, {600, 300});
+        warm.get(*badge, {200, 100});
+        EXPECT_EQ(warm.rasterCount(), 0u);
+        EXPECT_EQ(warm.diskHits(), 2u);
+        EXPECT_TRUE(r.opaque) << "a warm start knows the picture is opaque before drawing it";
+    }
+    // Cut one file short and flip a byte in the pixels of the others.
+    for (const fs::path& f : files()) {
+        if (f.string().find("200x100") != std::string::npos) {
+            fs::resize_file(f, fs::file_size(f) - 7);
+        } else {
+            std::fstream io(f, std::ios::in | std::ios::out | std::ios::binary);
+            io.seekp(100);
+            io.put('\x5a');
+        }
+    }
+    {
+        Log::takeNew();
+        sdl::SdlRenderTextures damaged(window.sdlRenderer());
+        damaged.setDiskCache(dir.string());
+        EXPECT_NE(damaged.get(*badge, {200, 100}).texture, nullptr);
+        EXPECT_NE(damaged.get(*wide, {600, 300}).texture, nullptr);
+        EXPECT_EQ(damaged.rasterCount(), 2u);
+        auto said = Log::takeNew();
+        EXPECT_EQ(std::count_if(said.begin(), said.end(),
+                                [](const std::string& l) {
+                                    return l.find("was damaged") != std::string::npos;
+                                }),
+                  2);
+    }
+    {
+        // Made again and written whole: the next start reads them back.
+        sdl::SdlRenderTextures again(window.sdlRenderer());
+        again.setDiskCache(dir.string());
+        again.get(*badge, {200, 100});
+        EXPECT_EQ(again.rasterCount(), 0u);
+    }
+    {
+        // A plain file where the folder should be: one line, and the pictures are still drawn.
+        fs::path blocked = dir / "not-a-folder";
+        std::ofstream(blocked) << "x";
+        Log::takeNew();
+        sdl::SdlRenderTextures unwritable(window.sdlRenderer());
+        unwritable.setDiskCache((blocked / "pictures").string());
+        EXPECT_NE(unwritable.get(*badge, {200, 100}).texture, nullptr);
+        EXPECT_NE(unwritable.get(*badge, {400, 200}).texture, nullptr);
+        EXPECT_FALSE(unwritable.diskCache().enabled());
+        auto said = Log::takeNew();
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_NE(said[0].find("not kept on disk"), std::string::npos) << said[0];
+    }
+    fs::remove_all(dir);
 }
 
 // The backend checks pictures itself before SDL_image sees them, even when a sprite was not sized

@@ -36,7 +36,17 @@ SDL_Surface* extruded(SDL_Surface* src, int pad) {
 }  // namespace
 
 SdlRenderAtlas::SdlRenderAtlas(SDL_Renderer* renderer, int pageSize, int maxPages)
-    : renderer_(renderer), size_(pageSize), maxPages_(std::max(1, maxPages)) {}
+    : renderer_(renderer),
+      size_(pageSize),
+      maxPages_(std::max(1, maxPages)),
+      canGrow_(SDL_RenderTargetSupported(renderer) == SDL_TRUE) {}
+
+size_t SdlRenderAtlas::pageBytes() const {
+    size_t n = 0;
+    for (const Page& p : pages_)
+        if (p.texture) n += static_cast<size_t>(p.size) * static_cast<size_t>(p.size) * 4;
+    return n;
+}
 
 SdlRenderAtlas::~SdlRenderAtlas() {
     clear();
@@ -66,13 +76,63 @@ void SdlRenderAtlas::resetPage(Page& p) {
     p.nextY = kWhite;
 }
 
-bool SdlRenderAtlas::makePage(Page& p) {
-    p.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                  size_, size_);
+bool SdlRenderAtlas::makePage(Page& p, int size) {
+    // A page that may grow is a render target, so that the bigger page can be drawn from it.
+    p.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                  canGrow_ ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC,
+                                  size, size);
     if (!p.texture) return false;
+    p.size = size;
     SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
     resetPage(p);
+    return true;
+}
+
+bool SdlRenderAtlas::grow(Page& p) {
+    if (!canGrow_ || p.size >= size_) return false;
+    int size = std::min(size_, p.size * 2);
+    SDL_Texture* bigger =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size, size);
+    if (!bigger) return false;
+    // Drawing into the new page changes the renderer's target, scale, clip and colour; the
+    // frame being drawn (perhaps into a render target of its own) gets them back afterwards.
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    SDL_Rect clip{};
+    bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+    if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
+    Uint8 r, g, b, a;
+    SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
+    bool ok = SDL_SetRenderTarget(renderer_, bigger) == 0;
+    if (ok) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeNearest);
+        SDL_Rect to{0, 0, p.size, p.size};
+        ok = SDL_RenderCopy(renderer_, p.texture, nullptr, &to) == 0;
+    }
+    SDL_SetRenderTarget(renderer_, target);
+    if (target) {
+        SDL_RenderSetScale(renderer_, sx, sy);
+        SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    }
+    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+    if (!ok) {
+        SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
+        SDL_DestroyTexture(bigger);
+        return false;
+    }
+    SDL_DestroyTexture(p.texture);
+    p.texture = bigger;
+    p.size = size;
+    SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
+    // The slots keep their pixel places; only their 0..1 corners change, and those are worked
+    // out from the page's size each time they are asked for.
     return true;
 }
 
@@ -80,9 +140,9 @@ bool SdlRenderAtlas::place(Page& p, int w, int h, int& x, int& y) {
     // The lowest shelf that takes it without wasting more than a third of its height.
     Shelf* best = nullptr;
     for (Shelf& s : p.shelves)
-        if (s.h >= h && s.h <= h + h / 3 + 4 && s.x + w <= size_ && (!best || s.h < best->h))
+        if (s.h >= h && s.h <= h + h / 3 + 4 && s.x + w <= p.size && (!best || s.h < best->h))
             best = &s;
-    if (!best && p.nextY + h <= size_) {
+    if (!best && p.nextY + h <= p.size && w <= p.size) {
         p.shelves.push_back({p.nextY, h, 0});
         p.nextY += h;
         best = &p.shelves.back();
@@ -100,11 +160,18 @@ bool SdlRenderAtlas::add(SDL_Surface* picture, uint64_t frame, AtlasSlot& out) {
     int index = -1, x = 0, y = 0;
     for (size_t i = 0; i < pages_.size() && index < 0; ++i)
         if (place(pages_[i], w, h, x, y)) index = static_cast<int>(i);
+    // Then a page that can still grow, doubling it until the picture fits.
+    for (size_t i = 0; i < pages_.size() && index < 0; ++i)
+        while (index < 0 && grow(pages_[i]))
+            if (place(pages_[i], w, h, x, y)) index = static_cast<int>(i);
     if (index < 0 && static_cast<int>(pages_.size()) < maxPages_) {
         Page p;
-        if (makePage(p)) {
+        if (makePage(p, canGrow_ ? std::min(kFirstPageSize, size_) : size_)) {
             pages_.push_back(p);
-            if (place(pages_.back(), w, h, x, y)) index = static_cast<int>(pages_.size()) - 1;
+            Page& fresh = pages_.back();
+            bool placed = place(fresh, w, h, x, y);
+            while (!placed && grow(fresh)) placed = place(fresh, w, h, x, y);
+            if (placed) index = static_cast<int>(pages_.size()) - 1;
         }
     }
     if (index < 0 && !pages_.empty()) {
@@ -160,7 +227,7 @@ bool SdlRenderAtlas::alive(const AtlasSlot& s) const {
 
 AtlasRegion SdlRenderAtlas::region(const AtlasSlot& s) const {
     const Page& p = pages_[static_cast<size_t>(s.page)];
-    float k = 1.0f / static_cast<float>(size_);
+    float k = 1.0f / static_cast<float>(p.size);
     return {p.texture, static_cast<float>(s.x) * k, static_cast<float>(s.y) * k,
             static_cast<float>(s.x + s.w) * k, static_cast<float>(s.y + s.h) * k};
 }
@@ -181,12 +248,12 @@ AtlasRegion SdlRenderAtlas::white(SDL_Texture* page) {
     if (!p) {
         if (pages_.empty()) {
             Page fresh;
-            if (!makePage(fresh)) return {};
+            if (!makePage(fresh, canGrow_ ? std::min(kFirstPageSize, size_) : size_)) return {};
             pages_.push_back(fresh);
         }
         p = &pages_.front();
     }
-    float c = (kWhite / 2.0f) / static_cast<float>(size_);
+    float c = (kWhite / 2.0f) / static_cast<float>(p->size);
     return {p->texture, c, c, c, c};
 }
 

@@ -3,10 +3,13 @@
 // on phones alike, switching textures costs more than drawing. Each page is filled shelf by
 // shelf; every picture gets a border of its own edge pixels so smooth filtering never bleeds
 // its neighbours in. A page also holds a white block that flat colour shapes draw with, so they
-// need no texture switch either. When every page is full, the least recently used page is
+// need no texture switch either. Pages start small (a room needs a few megabytes of pictures,
+// not 16 MB a page) and double in size, keeping what they hold, until they reach the largest
+// size; then a new page is started. When every page is full, the least recently used page is
 // emptied and whatever lived there is put back the next time it is drawn.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -30,16 +33,21 @@ struct AtlasPicture {
     AtlasSlot slot;
 };
 
-/// A texture and the picture's corners in it (0..1).
+/// A texture and the picture's corners in it (0..1). `opaque`: a texture of its own whose every
+/// pixel is opaque, which may be drawn without blending.
 struct AtlasRegion {
     SDL_Texture* texture = nullptr;
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    bool opaque = false;
 };
 
 class SdlRenderAtlas {
   public:
     static constexpr int kPadding = 2;
+    /// The side a new page starts at (smaller when the largest page is).
+    static constexpr int kFirstPageSize = 512;
 
+    /// Pages grow up to `pageSize` square; at most `maxPages` of them.
     SdlRenderAtlas(SDL_Renderer* renderer, int pageSize, int maxPages);
     ~SdlRenderAtlas();
     SdlRenderAtlas(const SdlRenderAtlas&) = delete;
@@ -70,6 +78,10 @@ class SdlRenderAtlas {
     void dropUnused(uint64_t frame, uint64_t keepFrames);
     void clear();
     int pageCount() const { return static_cast<int>(pages_.size()); }
+    /// The side of page `i` in pixels (pages grow, see above).
+    int pageSize(int i) const { return pages_[static_cast<size_t>(i)].size; }
+    /// Bytes the pages' textures take (4 a pixel).
+    size_t pageBytes() const;
 
   private:
     struct Shelf {
@@ -77,18 +89,23 @@ class SdlRenderAtlas {
     };
     struct Page {
         SDL_Texture* texture = nullptr;
+        int size = 0;
         uint32_t generation = 1;
         std::vector<Shelf> shelves;
         int nextY = 0;
         uint64_t lastUsed = 0;
     };
     bool place(Page& p, int w, int h, int& x, int& y);
-    bool makePage(Page& p);
+    bool makePage(Page& p, int size);
+    /// Doubles the page, keeping its pictures where they are; false at the largest size or
+    /// when the renderer cannot copy textures.
+    bool grow(Page& p);
     void resetPage(Page& p);
 
     SDL_Renderer* renderer_;
-    int size_;
+    int size_;  // the largest page
     int maxPages_;
+    bool canGrow_;
     std::vector<Page> pages_;
 };
 

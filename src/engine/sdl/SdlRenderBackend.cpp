@@ -39,17 +39,54 @@ void SdlRenderBackend::clip(const DrawCommand& c) {
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
+bool SdlRenderBackend::viewportFillsOutput() const {
+    int ow = 0, oh = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0) return false;
+    SDL_Rect vp;
+    SDL_RenderGetViewport(renderer_, &vp);
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    float x = static_cast<float>(vp.x) * sx, y = static_cast<float>(vp.y) * sy;
+    float w = static_cast<float>(vp.w) * sx, h = static_cast<float>(vp.h) * sy;
+    return x < 0.5f && y < 0.5f && std::fabs(w - static_cast<float>(ow)) < 0.5f &&
+           std::fabs(h - static_cast<float>(oh)) < 0.5f;
+}
+
+bool SdlRenderBackend::coversScreen(const DrawCommand& c, float scale) {
+    if (c.kind != DrawCommand::Kind::Quad || !c.sprite || c.color.a < 1 || c.clipped ||
+        c.points.size() != 4)
+        return false;
+    int lw = 0, lh = 0;
+    SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
+    const Vec2* p = c.points.data();
+    // Upright and over the whole logical screen (to a hundredth of a pixel).
+    constexpr float e = 0.01f;
+    bool upright = std::fabs(p[0].y - p[1].y) < e && std::fabs(p[1].x - p[2].x) < e &&
+                   std::fabs(p[2].y - p[3].y) < e && std::fabs(p[3].x - p[0].x) < e;
+    float x0 = std::min(p[0].x, p[1].x), x1 = std::max(p[0].x, p[1].x);
+    float y0 = std::min(p[0].y, p[3].y), y1 = std::max(p[0].y, p[3].y);
+    if (!upright || x0 > e || y0 > e || x1 < static_cast<float>(lw) - e ||
+        y1 < static_cast<float>(lh) - e)
+        return false;
+    return textures_.get(*c.sprite, c.rasterSize * scale).opaque;
+}
+
 void SdlRenderBackend::draw(const DrawList& list) {
     drawCalls_ = 0;
     lastTexture_ = nullptr;
     Color bg = list.background;
     SDL_RenderSetClipRect(renderer_, nullptr);
     clipped_ = false;
-    SDL_SetRenderDrawColor(renderer_, byte(bg.r), byte(bg.g), byte(bg.b), 255);
-    SDL_RenderClear(renderer_);
     float sx = 1, sy = 1;
     SDL_RenderGetScale(renderer_, &sx, &sy);
     float scale = std::max(sx, sy);
+    // No clear under an opaque picture that covers the whole window (a room's background).
+    bool covered = !list.commands().empty() && viewportFillsOutput() &&
+                   coversScreen(list.commands().front(), scale);
+    if (!covered) {
+        SDL_SetRenderDrawColor(renderer_, byte(bg.r), byte(bg.g), byte(bg.b), 255);
+        SDL_RenderClear(renderer_);
+    }
     for (const DrawCommand& c : list.commands()) {
         clip(c);
         switch (c.kind) {
@@ -75,6 +112,10 @@ void SdlRenderBackend::quad(const DrawCommand& c, float scale) {
     AtlasRegion r =
         c.sprite ? textures_.get(*c.sprite, c.rasterSize * scale) : textures_.white(lastTexture_);
     if (!r.texture) return;
+    // An opaque picture shown fully opaque covers what is under it: no blending needed.
+    if (r.opaque)
+        SDL_SetTextureBlendMode(r.texture,
+                                c.color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_Color col = sdlColor(c.color);
     const float du = r.u1 - r.u0, dv = r.v1 - r.v0;
     const float u0 = r.u0 + c.uv.x * du, v0 = r.v0 + c.uv.y * dv;

@@ -36,6 +36,10 @@ class SdlRenderBackend {
     int lastDrawCalls() const { return drawCalls_; }
 
   private:
+    /// Whether the letterboxed picture fills the whole window (no bars to clear).
+    bool viewportFillsOutput() const;
+    /// Whether the command is an opaque picture drawn upright over the whole logical screen.
+    bool coversScreen(const DrawCommand& c, float scale);
     void quad(const DrawCommand& c, float scale);
     void polygon(const DrawCommand& c);
     void text(const DrawCommand& c, float scale);

@@ -19,9 +19,34 @@ constexpr uint64_t kKeepFrames = 600;
 constexpr int kMaxSide = 4096;
 // Raster sizes step by 2^(1/4): at most 19% larger than asked, a few sizes per octave.
 constexpr float kStepsPerOctave = 4;
-// Atlas pages: 2048 square (16 MB each), at most four.
+// Atlas pages: growing up to 2048 square (16 MB each), at most four.
 constexpr int kPageSize = 2048;
 constexpr int kMaxPages = 4;
+// An opaque picture this big or bigger gets its own texture, drawn without blending.
+constexpr int kOwnOpaqueArea = 256 * 256;
+// Exact sizes an opaque picture may be rasterised at before it falls back to the steps.
+constexpr int kMaxExactSizes = 3;
+
+/// Whether a rasterised picture covers its whole rectangle. The last column and row are left
+/// out: a raster size rounded up to whole pixels leaves them partly covered even when the
+/// drawing fills its page.
+bool everyPixelOpaque(SDL_Surface* s) {
+    if (!s->format->Amask) return true;
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    bool opaque = true;
+    const int w = std::max(1, s->w - 1), h = std::max(1, s->h - 1);
+    for (int y = 0; y < h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                          static_cast<ptrdiff_t>(y) * s->pitch);
+        for (int x = 0; x < w; ++x)
+            if ((row[x] & s->format->Amask) != s->format->Amask) {
+                opaque = false;
+                break;
+            }
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return opaque;
+}
 
 int pageSizeFor(SDL_Renderer* r) {
     SDL_RendererInfo info;
@@ -34,7 +59,9 @@ const std::string kPlaceholderKey = "<placeholder>";
 }  // namespace
 
 SdlRenderTextures::SdlRenderTextures(SDL_Renderer* renderer)
-    : renderer_(renderer), atlas_(renderer, pageSizeFor(renderer), kMaxPages) {}
+    : renderer_(renderer),
+      atlas_(renderer, pageSizeFor(renderer), kMaxPages),
+      disk_(SdlPictureCache::defaultFolder()) {}
 
 SdlRenderTextures::~SdlRenderTextures() {
     clear();
@@ -62,16 +89,23 @@ std::pair<int, int> SdlRenderTextures::rasterSize(Vec2 natural, Vec2 out) {
     return {w, h};
 }
 
+std::pair<int, int> SdlRenderTextures::exactSize(Vec2 out) {
+    int w = std::clamp(static_cast<int>(std::lround(std::fabs(out.x))), 1, kMaxSide);
+    int h = std::clamp(static_cast<int>(std::lround(std::fabs(out.y))), 1, kMaxSide);
+    return {w, h};
+}
+
 AtlasRegion SdlRenderTextures::regionOf(Entry& e) {
     e.lastUsed = frame_;
-    if (e.own) return {e.own, 0, 0, 1, 1};
+    if (e.own) return {e.own, 0, 0, 1, 1, e.opaque};
     return atlas_.use(e.picture, frame_);
 }
 
 AtlasRegion SdlRenderTextures::store(const Key& key, SDL_Surface* s) {
     Entry e;
     e.lastUsed = frame_;
-    if (!atlas_.keep(s, e.picture)) {
+    e.opaque = everyPixelOpaque(s);
+    if ((e.opaque && s->w * s->h >= kOwnOpaqueArea) || !atlas_.keep(s, e.picture)) {
         e.own = SDL_CreateTextureFromSurface(renderer_, s);
         SDL_FreeSurface(s);
         if (!e.own) return {};
@@ -98,20 +132,26 @@ AtlasRegion SdlRenderTextures::placeholder() {
     return store(key, s);
 }
 
-SDL_Surface* SdlRenderTextures::rasterise(const std::string& path, int w, int h) {
-    auto it = svgText_.find(path);
-    if (it == svgText_.end()) {
-        std::string text, err;
-        // The same checks as the sprite loader's, in case the file changed since it was sized.
-        if (!Assets::readText(path, text, err) || !SpriteLoader::svgNumbersInRange(text, err)) {
-            Log::line("The picture \"" + path + "\" cannot be drawn (" + err +
-                      "); a checker is drawn instead.");
-            broken_[path] = true;
-            return nullptr;
-        }
-        it = svgText_.emplace(path, std::move(text)).first;
+SdlRenderTextures::Svg* SdlRenderTextures::svg(const std::string& path) {
+    auto it = svgs_.find(path);
+    if (it != svgs_.end()) return &it->second;
+    Svg svg;
+    std::string err;
+    // The same checks as the sprite loader's, in case the file changed since it was sized.
+    if (!Assets::readText(path, svg.text, err) || !SpriteLoader::svgNumbersInRange(svg.text, err)) {
+        Log::line("The picture \"" + path + "\" cannot be drawn (" + err +
+                  "); a checker is drawn instead.");
+        broken_[path] = true;
+        return nullptr;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(it->second.data(), static_cast<int>(it->second.size()));
+    svg.hash = SdlPictureCache::hash(svg.text.data(), svg.text.size());
+    if (disk_.knownOpaque(svg.hash)) svg.opaque = 1;
+    return &svgs_.emplace(path, std::move(svg)).first->second;
+}
+
+SDL_Surface* SdlRenderTextures::rasterise(const std::string& path, Svg& svg, int w, int h) {
+    if (SDL_Surface* cached = disk_.load(svg.hash, w, h)) return cached;
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.text.data(), static_cast<int>(svg.text.size()));
     SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
     SDL_RWclose(rw);
     ++rasterCount_;
@@ -121,8 +161,10 @@ SDL_Surface* SdlRenderTextures::rasterise(const std::string& path, int w, int h)
                   "); a checker is drawn instead. Redraw it with the shapes content/art/README.md "
                   "lists.");
         broken_[path] = true;
-        svgText_.erase(path);
+        svgs_.erase(path);
+        return nullptr;
     }
+    disk_.store(svg.hash, w, h, s);
     return s;
 }
 
@@ -147,13 +189,36 @@ SDL_Surface* SdlRenderTextures::decode(const std::string& path) {
 
 AtlasRegion SdlRenderTextures::get(const Sprite& sprite, Vec2 out) {
     if (sprite.placeholder || broken_.count(sprite.path)) return placeholder();
-    bool svg = sprite.isSvg();
-    int w = 0, h = 0;
-    if (svg) std::tie(w, h) = rasterSize({sprite.width, sprite.height}, out);
+    if (!sprite.isSvg()) {
+        Key key{sprite.path, 0};
+        if (auto it = textures_.find(key); it != textures_.end()) return regionOf(it->second);
+        SDL_Surface* s = decode(sprite.path);
+        if (!s) return placeholder();
+        AtlasRegion r = store(key, s);
+        return r.texture ? r : placeholder();
+    }
+    Svg* source = svg(sprite.path);
+    if (!source) return placeholder();
+    bool exact = source->opaque == 1 && source->exactSizes < kMaxExactSizes;
+    auto [w, h] = exact ? exactSize(out) : rasterSize({sprite.width, sprite.height}, out);
     Key key{sprite.path, (static_cast<uint64_t>(w) << 32) | static_cast<uint32_t>(h)};
     if (auto it = textures_.find(key); it != textures_.end()) return regionOf(it->second);
-    SDL_Surface* s = svg ? rasterise(sprite.path, w, h) : decode(sprite.path);
+    SDL_Surface* s = rasterise(sprite.path, *source, w, h);
     if (!s) return placeholder();
+    if (exact) ++source->exactSizes;
+    if (source->opaque < 0) {
+        // First sight of this picture: an opaque one is made again at its exact size (and the
+        // cache remembers that it is opaque, so the next start makes only that one).
+        source->opaque = everyPixelOpaque(s) ? 1 : 0;
+        if (source->opaque == 1) {
+            disk_.rememberOpaque(source->hash);
+            if (std::make_pair(w, h) != exactSize(out)) {
+                SDL_FreeSurface(s);
+                return get(sprite, out);
+            }
+            ++source->exactSizes;
+        }
+    }
     AtlasRegion r = store(key, s);
     return r.texture ? r : placeholder();
 }

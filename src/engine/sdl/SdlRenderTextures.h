@@ -2,8 +2,12 @@
 // shown on the output (logical size x the window's scale), rounded up to a step of a quarter
 // octave, so a picture that grows or shrinks in an animation is rasterised a handful of times,
 // not every frame; each size is kept while it is in use and dropped after a while unused.
+// A picture that is opaque everywhere (a room's background) is rasterised at exactly the size
+// it is shown, gets a texture of its own when it is big and is drawn without blending; one that
+// keeps changing size falls back to the steps after a few sizes.
 // Pictures up to half a page in size are packed into the atlas (SdlRenderAtlas.h) so that
 // drawing them needs no texture switches; bigger ones get a texture of their own.
+// Rasterised pictures are kept on disk too (SdlPictureCache.h), so a warm start rasterises none.
 // A picture that cannot be read is drawn as a magenta-and-white checker, with one log line.
 #pragma once
 
@@ -13,6 +17,7 @@
 #include <utility>
 
 #include "engine/base/Math.h"
+#include "engine/sdl/SdlPictureCache.h"
 #include "engine/sdl/SdlRenderAtlas.h"
 
 struct SDL_Renderer;
@@ -40,6 +45,12 @@ class SdlRenderTextures {
     SdlRenderAtlas& atlas() { return atlas_; }
     /// The raster size an SVG of `natural` pixels gets when shown at `outputPixels`.
     static std::pair<int, int> rasterSize(Vec2 natural, Vec2 outputPixels);
+    /// The raster size of an opaque picture: the size it is shown at, to the pixel.
+    static std::pair<int, int> exactSize(Vec2 outputPixels);
+    /// Uses the picture cache in `folder` ("" for none) from now on; by default it is
+    /// SdlPictureCache::defaultFolder().
+    void setDiskCache(const std::string& folder) { disk_ = SdlPictureCache(folder); }
+    const SdlPictureCache& diskCache() const { return disk_; }
     /// Ends a frame: textures unused for a while are freed.
     void endFrame();
     /// Drops every texture (the renderer is going away).
@@ -47,17 +58,28 @@ class SdlRenderTextures {
 
     /// SVG rasterisations so far (benchmarks prove pictures are not rasterised every frame).
     uint64_t rasterCount() const { return rasterCount_; }
+    /// Pictures read back from the disk cache instead of being rasterised.
+    uint64_t diskHits() const { return disk_.hits(); }
     size_t textureCount() const { return textures_.size(); }
 
   private:
     struct Entry {
         AtlasPicture picture;        // packed in the atlas, or
         SDL_Texture* own = nullptr;  // a texture of its own (big pictures)
+        bool opaque = false;
         uint64_t lastUsed = 0;
+    };
+    /// An SVG's text, its hash (the disk cache's key) and what is known of its pixels.
+    struct Svg {
+        std::string text;
+        uint64_t hash = 0;
+        int opaque = -1;     // -1 not known yet, 0 no, 1 every pixel opaque
+        int exactSizes = 0;  // exact sizes made so far (a picture that keeps resizing gets steps)
     };
     using Key = std::pair<std::string, uint64_t>;  // (path, w << 32 | h; 0 for PNG)
     AtlasRegion placeholder();
-    SDL_Surface* rasterise(const std::string& path, int w, int h);
+    Svg* svg(const std::string& path);
+    SDL_Surface* rasterise(const std::string& path, Svg& svg, int w, int h);
     SDL_Surface* decode(const std::string& path);
     /// Stores a new picture under `key` (the surface is freed).
     AtlasRegion store(const Key& key, SDL_Surface* s);
@@ -67,7 +89,8 @@ class SdlRenderTextures {
     SDL_Renderer* renderer_;
     SdlRenderAtlas atlas_;
     std::map<Key, Entry> textures_;
-    std::map<std::string, std::string> svgText_;
+    std::map<std::string, Svg> svgs_;
+    SdlPictureCache disk_;
     std::map<std::string, bool> broken_;
     uint64_t frame_ = 0;
     uint64_t rasterCount_ = 0;
