@@ -384,6 +384,14 @@ const std::vector<ScriptCommand>& ScriptCommands::table() {
                  Input::pointerUp(Input::mousePosition());
                  r.frames(1);
              }},
+            {"leave", "",
+             "the pointer leaves the window or the window loses focus: a held press ends "
+             "without a click (one frame)",
+             true,
+             [](R& r, const Args&) {
+                 Input::pointerCancel();
+                 r.frames(1);
+             }},
             {"hold", "PATH SECONDS", "press over the object for that long, then release", true,
              [](R& r, const Args& a) {
                  pressObjectFor(r, a[0], secondsToFrames(seconds(r, a[1], "hold")));

@@ -148,6 +148,29 @@ TEST_F(Pointer, ReleasingElsewhereIsNoClickAndDraggingIsHeard) {
     EXPECT_EQ(heardCount("Sponge:click"), 0);
 }
 
+TEST_F(Pointer, ACancelledPressIsAReleaseWithoutAClickAndTheLaterReleaseIsNothing) {
+    flatBox("Sponge", {0, 0, 0}, {1, 1});
+    Input::pointerDown(screenOf({0, 0, 0}));
+    stepFrames(1);
+    Input::pointerCancel();
+    stepFrames(1);
+    EXPECT_EQ(heardCount("Sponge:up"), 1);
+    EXPECT_EQ(heardCount("Sponge:click"), 0) << "still over it, but the press was taken away";
+    EXPECT_TRUE(Input::getMouseButtonUp(0));
+    EXPECT_FALSE(Input::getMouseButton(0));
+    EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Canceled);
+    stepFrames(1);
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_EQ(heardCount("Sponge:drag"), 0);
+    // The finger's own release, when it comes, finds nothing held; a cancel with no press is
+    // nothing too.
+    Input::pointerUp(screenOf({0, 0, 0}));
+    Input::pointerCancel();
+    stepFrames(2);
+    EXPECT_EQ(heardCount("Sponge:up"), 1);
+    EXPECT_FALSE(Input::getMouseButtonUp(0));
+}
+
 TEST_F(Pointer, RoomCollidersArePressableAndOrderedByWhereTheRayMeetsThem) {
     // A ball of radius 0.5 at depth 0 is met at z = -0.5, in front of a flat box at z = -0.2.
     GameObject* ball = makeObject("Ball", {0, 0, 0});

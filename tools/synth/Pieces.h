@@ -60,6 +60,7 @@ Track splash();
 Track waterLoop();
 Track showerLoop();
 Track soapFoam();
+Track doorSlide();
 Track coinPickup();
 Track buttonClick();
 Track jumperJump();

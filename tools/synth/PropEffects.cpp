@@ -209,6 +209,24 @@ Track soapFoam() {
     return t;
 }
 
+Track doorSlide() {
+    // The toilet's sliding door rolling on its rail: a low wooden rumble with the rollers
+    // ticking over the joints, and a soft knock where it stops.
+    Noise rng(381);
+    Track t = noiseBand(
+        0.9, 70, 900,
+        [](double x) { return 0.55 * hump(x, 0, 0.8) * (0.75 + 0.25 * std::sin(kTwoPi * 7 * x)); },
+        382);
+    for (int k = 0; k < 7; ++k) {
+        t.add(noiseBand(
+                  0.02, 600, 3500, [](double x) { return decayAt(x, 0.008); }, 383 + k),
+              0.06 + 0.1 * k + rng.range(0, 0.02), 0.25f);
+    }
+    t.add(sweep(140, 90, 0.18, 0.08, true), 0.78, 0.6f);
+    t.finish();
+    return t;
+}
+
 Track coinPickup() {
     // The classic two-note "ding-ding!" of a coin, bright and round.
     Track t;

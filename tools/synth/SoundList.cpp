@@ -56,6 +56,7 @@ const std::vector<SoundEntry>& soundList() {
         {"waterLoop", waterLoop, true, "running bath water with bubbles"},
         {"showerLoop", showerLoop, true, "the shower's spray"},
         {"soapFoam", soapFoam, false, "soap foam squishing under the sponge"},
+        {"doorSlide", doorSlide, false, "the toilet's sliding door rolling open"},
         {"coinPickup", coinPickup, false, "a coin collected: ding-ding"},
         {"buttonClick", buttonClick, false, "a soft pop for interface buttons"},
         // Mini-games.

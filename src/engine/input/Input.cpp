@@ -10,14 +10,14 @@ namespace cubby {
 namespace {
 
 struct Event {
-    enum Kind { Down, Move, Up, KeyDown, KeyUp } kind;
+    enum Kind { Down, Move, Up, Cancel, KeyDown, KeyUp } kind;
     Vec2 pos;
     Key key = Key::Escape;
 };
 
 struct State {
     std::deque<Event> queue;
-    bool pressed = false, downThisFrame = false, upThisFrame = false;
+    bool pressed = false, downThisFrame = false, upThisFrame = false, canceled = false;
     Vec2 pos, lastPos, frameDelta;
     Touch touch;
     bool touchLive = false;
@@ -106,6 +106,9 @@ void Input::pointerMove(Vec2 p) {
 void Input::pointerUp(Vec2 p) {
     st().queue.push_back({Event::Up, p});
 }
+void Input::pointerCancel() {
+    st().queue.push_back({Event::Cancel, {}});
+}
 void Input::keyDown(Key k) {
     st().queue.push_back({Event::KeyDown, {}, k});
 }
@@ -145,7 +148,7 @@ PointerTarget* Input::hitTest(Vec2 p) {
 
 void Input::beginFrame() {
     State& s = st();
-    s.downThisFrame = s.upThisFrame = false;
+    s.downThisFrame = s.upThisFrame = s.canceled = false;
     std::fill(std::begin(s.keysDown), std::end(s.keysDown), false);
     std::fill(std::begin(s.keysUp), std::end(s.keysUp), false);
     s.lastPos = s.pos;
@@ -159,7 +162,8 @@ void Input::beginFrame() {
     while (!s.queue.empty()) {
         Event e = s.queue.front();
         if (e.kind == Event::Down && (s.downThisFrame || s.upThisFrame)) break;
-        if (e.kind == Event::Up && (s.upThisFrame || s.downThisFrame)) break;
+        if ((e.kind == Event::Up || e.kind == Event::Cancel) && (s.upThisFrame || s.downThisFrame))
+            break;
         if (e.kind == Event::KeyDown && s.keysUp[ki(e.key)]) break;
         if (e.kind == Event::KeyUp && s.keysDown[ki(e.key)]) break;
         s.queue.pop_front();
@@ -182,6 +186,12 @@ void Input::beginFrame() {
                 s.upThisFrame = true;
                 s.pos = e.pos;
                 break;
+            case Event::Cancel:
+                if (!s.pressed) break;
+                s.pressed = false;
+                s.upThisFrame = true;
+                s.canceled = true;
+                break;
             case Event::KeyDown:
                 if (!s.keys[ki(e.key)]) s.keysDown[ki(e.key)] = true;
                 s.keys[ki(e.key)] = true;
@@ -197,7 +207,7 @@ void Input::beginFrame() {
         s.touch.deltaPosition = s.pos - s.touch.position;
         s.touch.position = s.pos;
         if (s.upThisFrame)
-            s.touch.phase = TouchPhase::Ended;
+            s.touch.phase = s.canceled ? TouchPhase::Canceled : TouchPhase::Ended;
         else
             s.touch.phase = moved && (s.touch.deltaPosition.x != 0 || s.touch.deltaPosition.y != 0)
                                 ? TouchPhase::Moved
@@ -220,7 +230,7 @@ void Input::beginFrame() {
         PointerTarget* t = s.pressedTarget;
         s.pressedTarget = nullptr;
         float order;
-        bool over = t->pointerEnabled() && t->pointerHit(s.pos, order);
+        bool over = !s.canceled && t->pointerEnabled() && t->pointerHit(s.pos, order);
         // A world target released under a button is not clicked: the button covers it.
         if (over && !t->isInterface()) over = !isPointerOverInterface();
         t->pointerUp(over);

@@ -57,6 +57,10 @@ class Input {
     static void pointerDown(Vec2 screen);
     static void pointerMove(Vec2 screen);
     static void pointerUp(Vec2 screen);
+    /// The press ends without a click where the pointer is: the pointer left the window, the
+    /// window lost focus, or the system took the touch. Whatever was pressed hears its release
+    /// (not as a button), the touch reads Canceled, and nothing stays held. No press, no effect.
+    static void pointerCancel();
     static void keyDown(Key k);
     static void keyUp(Key k);
     /// The raw tilt from the keys or the runner's "tilt" (-1 .. 1).

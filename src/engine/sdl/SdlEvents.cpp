@@ -76,6 +76,12 @@ void SdlEvents::updateTilt() {
     Input::setTilt(t);
 }
 
+void SdlEvents::cancelPress() {
+    if (!mouseDown_) return;
+    mouseDown_ = false;
+    Input::pointerCancel();
+}
+
 bool SdlEvents::handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
@@ -84,6 +90,12 @@ bool SdlEvents::handle(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) return false;
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) Application::setPaused(true);
             if (e.window.event == SDL_WINDOWEVENT_RESTORED) Application::setPaused(false);
+            // A finger cannot be held on a window the pointer left or that lost the keyboard:
+            // the press ends there, so no dragged tool stays in the hand.
+            if (e.window.event == SDL_WINDOWEVENT_LEAVE ||
+                e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                cancelPress();
             return true;
         case SDL_APP_WILLENTERBACKGROUND:
             Application::setPaused(true);
@@ -128,6 +140,13 @@ bool SdlEvents::handle(const SDL_Event& e) {
             }
             return true;
         case SDL_MOUSEMOTION:
+            // While a button is held SDL keeps reporting the mouse outside the window (or over
+            // the letterbox bars): off the game's screen the press ends.
+            if (mouseDown_ && (e.motion.x < 0 || e.motion.y < 0 || e.motion.x >= Screen::width() ||
+                               e.motion.y >= Screen::height())) {
+                cancelPress();
+                return true;
+            }
             Input::pointerMove(toScreen(e.motion.x, e.motion.y));
             return true;
         default:

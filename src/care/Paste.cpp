@@ -1,0 +1,9 @@
+#include "care/Paste.h"
+
+namespace cubby {
+
+CUBBY_COMPONENT(Paste) {
+    b.field("myCollider", &Paste::myCollider);
+}
+
+}  // namespace cubby

@@ -1,0 +1,249 @@
+#!/usr/bin/env bash
+# Bathroom care in a real window under Xvfb, done with the mouse as a child does it with a finger:
+# the shower on, the sponge rubbed all over Cubby (the foam patches show), the shower head held
+# over him (the water falls into the tub) and rubbed until he is clean (the patches gone, the
+# stars spin over him), the toilet door slid open (Cubby on the toilet), and a tool let go when
+# the pointer leaves the window. The screenshots are kept in <build-dir>/bathroom/ to be looked
+# at. Usage: bash bathroom.sh <cubby> <build-dir>
+set -u
+cubby=$1
+out="${2:-.}/bathroom"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$out"
+
+cat > "$work/bathroom.cubby" <<'SCRIPT'
+store clear
+scene BathRoom
+wait 2
+screenshot Room.png
+tap "RoomSpecificButtons/Button - Shower"
+wait 0.5
+screenshot Clean.png
+press ShowerCanvas/Sponge
+move 110 370
+move 150 370
+move 190 370
+move 230 370
+move 270 370
+move 270 400
+move 230 400
+move 190 400
+move 150 400
+move 110 400
+move 110 430
+move 150 430
+move 190 430
+move 230 430
+move 270 430
+move 270 460
+move 230 460
+move 190 460
+move 150 460
+move 110 460
+move 110 490
+move 150 490
+move 190 490
+move 230 490
+move 270 490
+move 270 520
+move 230 520
+move 190 520
+move 150 520
+move 110 520
+move 110 550
+move 150 550
+move 190 550
+move 230 550
+move 270 550
+move 270 580
+move 230 580
+move 190 580
+move 150 580
+move 110 580
+move 110 610
+move 150 610
+move 190 610
+move 230 610
+move 270 610
+move 270 640
+move 230 640
+move 190 640
+move 150 640
+move 110 640
+screenshot Soaping.png
+release
+wait 1
+screenshot Soaped.png
+press ShowerCanvas/Shower
+move 189 300
+wait 0.4
+screenshot UnderShower.png
+move 110 300
+move 120 300
+move 130 300
+move 140 300
+move 150 300
+move 160 300
+move 170 300
+move 180 300
+move 190 300
+move 200 300
+move 210 300
+move 220 300
+move 230 300
+move 240 300
+move 250 300
+move 260 300
+move 270 300
+move 280 300
+screenshot Rinsing.png
+move 280 300
+move 270 300
+move 260 300
+move 250 300
+move 240 300
+move 230 300
+move 220 300
+move 210 300
+move 200 300
+move 190 300
+move 180 300
+move 170 300
+move 160 300
+move 150 300
+move 140 300
+move 130 300
+move 120 300
+move 110 300
+move 110 300
+move 120 300
+move 130 300
+move 140 300
+move 150 300
+move 160 300
+move 170 300
+move 180 300
+move 190 300
+move 200 300
+move 210 300
+move 220 300
+move 230 300
+move 240 300
+move 250 300
+move 260 300
+move 270 300
+move 280 300
+move 280 300
+move 270 300
+move 260 300
+move 250 300
+move 240 300
+move 230 300
+move 220 300
+move 210 300
+move 200 300
+move 190 300
+move 180 300
+move 170 300
+move 160 300
+move 150 300
+move 140 300
+move 130 300
+move 120 300
+move 110 300
+move 110 300
+move 120 300
+move 130 300
+move 140 300
+move 150 300
+move 160 300
+move 170 300
+move 180 300
+move 190 300
+move 200 300
+move 210 300
+move 220 300
+move 230 300
+move 240 300
+move 250 300
+move 260 300
+move 270 300
+move 280 300
+move 280 300
+move 270 300
+move 260 300
+move 250 300
+move 240 300
+move 230 300
+move 220 300
+move 210 300
+move 200 300
+move 190 300
+move 180 300
+move 170 300
+move 160 300
+move 150 300
+move 140 300
+move 130 300
+move 120 300
+move 110 300
+release
+frames 12
+screenshot Stars.png
+wait 3.2
+screenshot Rinsed.png
+tap "RoomSpecificButtons/Button - Shower"
+wait 0.5
+press 470 400
+move 420 400
+move 360 400
+move 300 400
+move 240 400
+release
+wait 2
+screenshot Loo.png
+wait 10
+press 470 400
+move 400 400
+leave
+expect static ObjectMotion.bathroomObjectsDragged = false
+wait 0.5
+screenshot LetGo.png
+SCRIPT
+
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
+export SDL_AUDIODRIVER=dummy
+(cd "$work" && timeout 180 xvfb-run -a -s "-screen 0 1280x1024x24" \
+    "$cubby" --data-dir "$work/data" --script bathroom.cubby) || { echo "FAIL: the window run failed"; exit 1; }
+cp "$work"/*.png "$out"/
+
+. "$(dirname "$0")/lib/checks.sh"
+
+# Cubby stands in the tub at x 189; his head is about 130..250 x 360..470, his tummy below.
+head=140x100+120+360
+body=140x150+120+480
+expect "soaped: foam patches on his head" \
+    "$(ratio "$(share Soaped.png $head '#ffffff')" "$(share Clean.png $head '#ffffff')")" ">" 3
+expect "soaped: foam patches on his body" \
+    "$(ratio "$(share Soaped.png $body '#ffffff')" "$(share Clean.png $body '#ffffff')")" ">" 3
+expect "soaped: bubbles rise from the soap" "$(diffmean Soaped.png Soaping.png 200x300+90+300)" ">" 0.005
+# Under the shower the spray falls from the head (above him, at 300) down into the tub.
+SHARE_FUZZ=18%
+expect "shower: water falls over Cubby" \
+    "$(share UnderShower.png 60x200+160+330 '#9fd8f5')" ">" "$(share Soaped.png 60x200+160+330 '#9fd8f5')"
+expect "shower: the water reaches the tub" "$(diffmean UnderShower.png Soaped.png 80x60+150+560)" ">" 0.01
+SHARE_FUZZ=12%
+expect "rinsed: the foam is gone from his head" \
+    "$(ratio "$(share Rinsed.png $head '#ffffff')" "$(share Clean.png $head '#ffffff' | awk '{print $1 + 0.001}')")" "<" 1.5
+expect "rinsed: the stars spin over him" "$(diffmean Stars.png Rinsed.png 180x160+100+230)" ">" 0.01
+# The door slid open: the toilet shows at the right, Cubby sits on it.
+expect "loo: the door is open, the toilet shows" "$(diffmean Loo.png Room.png 100x200+430+300)" ">" 0.05
+# Let go by the window: the door is back shut, nothing held.
+expect "let go: the door glides back shut" "$(diffmean LetGo.png Room.png 100x200+430+300)" "<" 0.05
+
+if (( failures > 0 )); then
+    echo "$failures check(s) failed; the screenshots are in $out"
+    exit 1
+fi
+echo "all bathroom checks passed; the screenshots are in $out"
