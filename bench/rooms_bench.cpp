@@ -7,6 +7,9 @@
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/<dir>/bench/rooms_bench --benchmark_filter=Window
 //
 // The headless frame also reports the heap allocations (and bytes) a steady frame makes.
+// BM_RoomSounds reports the memory the room's sound registry holds in samples once the room has
+// started (its clips are read on first play), and BM_FirstPlayRead the time the longest sound
+// takes to be read on its first play.
 // Window counters: work_ms is a frame's own time (events, the game's step, drawing, present);
 // the loop is paced at 60 fps like the game's own.
 #include <benchmark/benchmark.h>
@@ -17,6 +20,8 @@
 #include <thread>
 
 #include "CountingAllocator.h"
+#include "character/InGameSoundManager.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/base/Log.h"
 #include "engine/content/Assets.h"
 #include "engine/content/ContentLoader.h"
@@ -77,6 +82,41 @@ void BM_RoomFrame(benchmark::State& state) {
         static_cast<double>(cubby::RenderModule::get().lastDrawList().commands().size());
 }
 BENCHMARK(BM_RoomFrame)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+
+void BM_RoomSounds(benchmark::State& state) {
+    const std::string room = kRooms[state.range(0)];
+    state.SetLabel(room);
+    setUp();
+    double bytes = 0;
+    for (auto _ : state) {
+        cubby::Assets::clear();  // a cold start: no sound read yet
+        if (!openRoom(state, room, 2)) return;
+        bytes = 0;
+        if (auto* registry = cubby::InGameSoundManager::_instance.get())
+            for (const auto& slot : cubby::InGameSoundManager::slots())
+                if (const auto& clip = registry->*slot.slot)
+                    bytes += static_cast<double>(clip->sampleBytes());
+    }
+    state.counters["registry_MB"] = bytes / 1e6;
+}
+BENCHMARK(BM_RoomSounds)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_FirstPlayRead(benchmark::State& state) {
+    const std::string path = std::string(CUBBY_BIN_DIR) + "/content/sounds/alphabetSong.wav";
+    double bytes = 0;
+    for (auto _ : state) {
+        auto clip = cubby::audio::AudioClip::openWav(path);
+        if (!clip) {
+            state.SkipWithError("no sounds/alphabetSong.wav");
+            return;
+        }
+        clip->loadAudioData();
+        bytes = static_cast<double>(clip->sampleBytes());
+        benchmark::DoNotOptimize(clip->pcm16().data());
+    }
+    state.counters["MB"] = bytes / 1e6;
+}
+BENCHMARK(BM_FirstPlayRead)->Unit(benchmark::kMillisecond);
 
 void BM_RoomLoad(benchmark::State& state) {
     const std::string room = kRooms[state.range(0)];

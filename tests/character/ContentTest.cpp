@@ -54,6 +54,14 @@ TEST_F(PetContentTest, EveryRoomSoundSlotHoldsItsGeneratedSound) {
         ASSERT_NE(clip, nullptr) << slot.name;
         EXPECT_EQ(Assets::pathOf(clip.get()), std::string("sounds/") + slot.name + ".wav");
         EXPECT_GT(clip->length(), 0.1f) << slot.name;
+        // A room starts without reading its sounds: the samples wait for their first play, and
+        // then keep the file's 16 bits.
+        EXPECT_FALSE(clip->isLoaded()) << slot.name;
+        EXPECT_EQ(clip->sampleBytes(), 0u) << slot.name;
+        clip->loadAudioData();
+        EXPECT_TRUE(clip->is16Bit()) << slot.name;
+        EXPECT_EQ(clip->sampleBytes(), size_t(clip->samples()) * size_t(clip->channels()) * 2)
+            << slot.name;
     }
 }
 

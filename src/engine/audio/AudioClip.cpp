@@ -1,14 +1,30 @@
 #include "engine/audio/AudioClip.h"
 
+#include <algorithm>
+#include <bit>
 #include <cassert>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 
 #include "engine/audio/WavCodec.h"
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 
 namespace cubby::audio {
+
+// Where the samples of a clip opened from a file wait to be read.
+struct AudioClip::Pending {
+    std::string path;
+    WavCodec::Layout layout;
+};
+
+namespace {
+
+// Enough for the header of every file the game's tools write; a longer header is read whole.
+constexpr size_t kHeadBytes = 4096;
+
+}  // namespace
 
 AudioClip::AudioClip(std::string name, int samples, int channels, int frequency)
     : name_(std::move(name)),
@@ -18,6 +34,13 @@ AudioClip::AudioClip(std::string name, int samples, int channels, int frequency)
       data_(static_cast<size_t>(samples) * static_cast<size_t>(channels), 0.0f) {
     assert(samples > 0 && channels > 0 && frequency > 0);
 }
+
+AudioClip::AudioClip(NoFill, std::string name, int samples, int channels, int frequency)
+    : name_(std::move(name)), samples_(samples), channels_(channels), frequency_(frequency) {
+    assert(samples > 0 && channels > 0 && frequency > 0);
+}
+
+AudioClip::~AudioClip() = default;
 
 std::shared_ptr<AudioClip> AudioClip::create(std::string name, int samples, int channels,
                                              int frequency) {
@@ -32,38 +55,144 @@ std::shared_ptr<AudioClip> AudioClip::create(std::string name, int samples, int 
 }
 
 std::shared_ptr<AudioClip> AudioClip::loadWav(const std::string& path, std::string name) {
-    std::vector<uint8_t> bytes;
+    auto clip = openWav(path, std::move(name));
+    if (clip) clip->loadAudioData();
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::openWav(const std::string& path, std::string name) {
+    std::vector<uint8_t> head(kHeadBytes);
     std::string error;
-    if (!WavCodec::readFile(path, bytes, error)) {
+    size_t got = 0;
+    uint64_t size = 0;
+    WavCodec::Layout layout;
+    if (readFileRange(path, 0, head.size(), head.data(), got, error, &size)) {
+        head.resize(got);
+        layout = WavCodec::parse(head, size);
+        if (layout.needMore) {
+            // An unusually long header: read the file up to its end.
+            std::vector<uint8_t> all;
+            if (!WavCodec::readFile(path, all, error)) all.clear();
+            layout = WavCodec::parse(all, all.size());
+        }
+    }
+    if (!error.empty()) {
         Log::line("Sound \"" + path + "\" cannot be loaded: " + error +
                   ". Check the path; the sound stays silent.");
         return nullptr;
     }
+    if (!layout.error.empty()) {
+        Log::line("Sound \"" + path + "\" cannot be loaded: " + layout.error +
+                  ". The sound stays silent.");
+        return nullptr;
+    }
+    if (!layout.warning.empty()) Log::line("Sound \"" + path + "\": " + layout.warning + ".");
+    const uint64_t frames = layout.frames();
+    if (frames == 0) {
+        Log::line("Sound \"" + path + "\" holds no samples; the sound stays silent.");
+        return nullptr;
+    }
+    if (frames > static_cast<uint64_t>(std::numeric_limits<int>::max())) {
+        Log::line("Sound \"" + path + "\" is too long to play; the sound stays silent.");
+        return nullptr;
+    }
     if (name.empty()) name = std::filesystem::path(path).stem().string();
-    return fromWavBytes(bytes, std::move(name), path);
+    std::shared_ptr<AudioClip> clip(new AudioClip(
+        NoFill{}, std::move(name), static_cast<int>(frames), layout.channels, layout.frequency));
+    clip->pending_ = std::make_unique<Pending>(Pending{path, layout});
+    return clip;
 }
 
 std::shared_ptr<AudioClip> AudioClip::fromWavBytes(std::span<const uint8_t> bytes, std::string name,
                                                    const std::string& what) {
-    WavCodec::Decoded d = WavCodec::decode(bytes);
-    if (!d.error.empty()) {
-        Log::line("Sound \"" + what + "\" cannot be loaded: " + d.error +
+    WavCodec::Layout l = WavCodec::parse(bytes, bytes.size());
+    if (!l.error.empty()) {
+        Log::line("Sound \"" + what + "\" cannot be loaded: " + l.error +
                   ". The sound stays silent.");
         return nullptr;
     }
-    if (!d.warning.empty()) Log::line("Sound \"" + what + "\": " + d.warning + ".");
-    int frames = static_cast<int>(d.samples.size() / static_cast<size_t>(d.channels));
-    if (frames == 0) {
+    if (!l.warning.empty()) Log::line("Sound \"" + what + "\": " + l.warning + ".");
+    const auto frames = static_cast<int>(l.frames());
+    if (frames <= 0) {
         Log::line("Sound \"" + what + "\" holds no samples; the sound stays silent.");
         return nullptr;
     }
-    auto clip = std::make_shared<AudioClip>(std::move(name), frames, d.channels, d.frequency);
-    clip->data_ = std::move(d.samples);
+    std::shared_ptr<AudioClip> clip(
+        new AudioClip(NoFill{}, std::move(name), frames, l.channels, l.frequency));
+    const uint8_t* samples = bytes.data() + l.dataOffset;
+    if (l.bits == 16 && !l.isFloat) {
+        clip->pcm16_ = std::make_unique_for_overwrite<int16_t[]>(clip->count());
+        WavCodec::toPcm16(samples, clip->count(), clip->pcm16_.get());
+    } else {
+        clip->data_.resize(clip->count());
+        WavCodec::toFloat(samples, clip->count(), l, clip->data_.data());
+    }
     return clip;
 }
 
+void AudioClip::loadAudioData() const {
+    if (!pending_) return;
+    std::unique_ptr<Pending> p = std::move(pending_);
+    const WavCodec::Layout& l = p->layout;
+    const size_t n = count();
+    const size_t bytes = n * static_cast<size_t>(l.bits / 8);
+    std::string error;
+    size_t got = 0;
+    if (l.bits == 16 && !l.isFloat) {
+        // The file's bytes are the samples: read them straight into place.
+        pcm16_ = std::make_unique_for_overwrite<int16_t[]>(n);
+        auto* raw = reinterpret_cast<uint8_t*>(pcm16_.get());
+        if (readFileRange(p->path, l.dataOffset, bytes, raw, got, error) && got == bytes) {
+            if constexpr (std::endian::native != std::endian::little)
+                WavCodec::toPcm16(raw, n, pcm16_.get());
+            return;
+        }
+        pcm16_.reset();
+    } else {
+        std::vector<uint8_t> raw(bytes);
+        if (readFileRange(p->path, l.dataOffset, bytes, raw.data(), got, error) && got == bytes) {
+            data_.resize(n);
+            WavCodec::toFloat(raw.data(), n, l, data_.data());
+            return;
+        }
+    }
+    if (error.empty()) error = "the file changed since it was opened";
+    Log::line("Sound \"" + p->path + "\" cannot be read: " + error + ". The sound stays silent.");
+    data_.assign(n, 0.0f);
+}
+
+void AudioClip::toFloats() const {
+    loadAudioData();
+    if (!pcm16_) return;
+    std::vector<float> f(count());
+    for (size_t i = 0; i < f.size(); ++i) f[i] = static_cast<float>(pcm16_[i]) * kPcm16Scale;
+    data_ = std::move(f);
+    pcm16_.reset();
+}
+
+size_t AudioClip::sampleBytes() const {
+    if (pending_) return 0;
+    return pcm16_ ? count() * sizeof(int16_t) : data_.size() * sizeof(float);
+}
+
+std::span<const float> AudioClip::data() const {
+    toFloats();
+    return data_;
+}
+
+std::span<float> AudioClip::data() {
+    toFloats();
+    return data_;
+}
+
+std::span<const int16_t> AudioClip::pcm16() const {
+    loadAudioData();
+    if (!pcm16_) return {};
+    return {pcm16_.get(), count()};
+}
+
 bool AudioClip::writeWav(const std::string& path, bool asFloat) const {
-    std::vector<uint8_t> bytes = WavCodec::encode(data_, channels_, frequency_, asFloat);
+    std::vector<uint8_t> bytes = WavCodec::encode(data(), channels_, frequency_, asFloat);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (out)
         out.write(reinterpret_cast<const char*>(bytes.data()),
@@ -78,10 +207,11 @@ bool AudioClip::writeWav(const std::string& path, bool asFloat) const {
 
 bool AudioClip::getData(float* out, size_t count, int offsetSamples) const {
     if (offsetSamples < 0 || offsetSamples >= samples_) return false;
-    size_t total = data_.size();
+    loadAudioData();
+    size_t total = this->count();
     size_t at = static_cast<size_t>(offsetSamples) * static_cast<size_t>(channels_);
     for (size_t i = 0; i < count; ++i) {
-        out[i] = data_[at];
+        out[i] = pcm16_ ? static_cast<float>(pcm16_[at]) * kPcm16Scale : data_[at];
         if (++at == total) at = 0;
     }
     return true;
@@ -89,6 +219,7 @@ bool AudioClip::getData(float* out, size_t count, int offsetSamples) const {
 
 bool AudioClip::setData(const float* data, size_t count, int offsetSamples) {
     if (offsetSamples < 0 || offsetSamples >= samples_) return false;
+    toFloats();
     size_t total = data_.size();
     size_t at = static_cast<size_t>(offsetSamples) * static_cast<size_t>(channels_);
     for (size_t i = 0; i < count; ++i) {

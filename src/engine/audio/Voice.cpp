@@ -21,8 +21,20 @@ inline float catmullRom(float xm1, float x0, float x1, float x2, float t) {
     return ((c3 * t + c2) * t + c1) * t + x0;
 }
 
+// The samples of a clip as the mixer reads them: floats as they are, 16-bit ones converted
+// exactly as the WAV decoder would convert them, so both sound the same to the last bit.
+struct FloatSamples {
+    const float* d;
+    float operator[](size_t i) const { return d[i]; }
+};
+struct Pcm16Samples {
+    const int16_t* d;
+    float operator[](size_t i) const { return static_cast<float>(d[i]) * AudioClip::kPcm16Scale; }
+};
+
 // Frame `j` of channel `c`, with the clip wrapping when it loops and silence outside otherwise.
-inline float tap(const float* d, int n, int ch, int j, int c, bool loop) {
+template <class S>
+inline float tap(S d, int n, int ch, int j, int c, bool loop) {
     if (j < 0 || j >= n) {
         if (!loop) return 0.0f;
         j %= n;
@@ -31,14 +43,12 @@ inline float tap(const float* d, int n, int ch, int j, int c, bool loop) {
     return d[static_cast<size_t>(j) * static_cast<size_t>(ch) + static_cast<size_t>(c)];
 }
 
-// Adds up to `frames` frames of `clip` at `gain` into `out` (stereo), moving `pos` by `step`
-// clip frames per output frame. Returns false when a non-looping clip has run out.
-bool renderClip(const AudioClip& clip, double& pos, double step, bool loop, float gain, float* out,
-                int frames) {
-    const int n = clip.samples();
-    const int ch = clip.channels();
+// Adds up to `frames` frames of a clip of `n` frames at `gain` into `out` (stereo), moving `pos`
+// by `step` clip frames per output frame. Returns false when a non-looping clip has run out.
+template <class S>
+bool renderSamples(S d, int n, int ch, double& pos, double step, bool loop, float gain, float* out,
+                   int frames) {
     const int right = ch > 1 ? 1 : 0;
-    const float* d = clip.data().data();
     for (int f = 0; f < frames; ++f) {
         if (pos >= n) {
             if (!loop) return false;
@@ -47,14 +57,15 @@ bool renderClip(const AudioClip& clip, double& pos, double step, bool loop, floa
         int i = static_cast<int>(pos);
         float t = static_cast<float>(pos - i);
         float l, r;
+        const size_t at = static_cast<size_t>(i) * static_cast<size_t>(ch);
         if (t == 0.0f) {
-            const float* s = d + static_cast<size_t>(i) * static_cast<size_t>(ch);
-            l = s[0];
-            r = s[right];
+            l = d[at];
+            r = d[at + static_cast<size_t>(right)];
         } else if (i >= 1 && i + 2 < n) {
-            const float* s = d + static_cast<size_t>(i) * static_cast<size_t>(ch);
-            l = catmullRom(s[-ch], s[0], s[ch], s[2 * ch], t);
-            r = catmullRom(s[right - ch], s[right], s[right + ch], s[right + 2 * ch], t);
+            const size_t c = static_cast<size_t>(ch);
+            l = catmullRom(d[at - c], d[at], d[at + c], d[at + 2 * c], t);
+            const size_t a = at + static_cast<size_t>(right);
+            r = catmullRom(d[a - c], d[a], d[a + c], d[a + 2 * c], t);
         } else {
             l = catmullRom(tap(d, n, ch, i - 1, 0, loop), tap(d, n, ch, i, 0, loop),
                            tap(d, n, ch, i + 1, 0, loop), tap(d, n, ch, i + 2, 0, loop), t);
@@ -69,6 +80,16 @@ bool renderClip(const AudioClip& clip, double& pos, double step, bool loop, floa
     }
     if (!loop && pos >= n) return false;
     return true;
+}
+
+bool renderClip(const AudioClip& clip, double& pos, double step, bool loop, float gain, float* out,
+                int frames) {
+    clip.loadAudioData();
+    if (clip.is16Bit())
+        return renderSamples(Pcm16Samples{clip.pcm16().data()}, clip.samples(), clip.channels(),
+                             pos, step, loop, gain, out, frames);
+    return renderSamples(FloatSamples{clip.data().data()}, clip.samples(), clip.channels(), pos,
+                         step, loop, gain, out, frames);
 }
 
 }  // namespace
@@ -91,6 +112,7 @@ void Voice::play() {
         Log::line("Audio source told to play with no clip; give it a clip first. Nothing plays.");
         return;
     }
+    clip_->loadAudioData();
     position_ = startAt_.value_or(0.0);
     startAt_.reset();
     playing_ = true;
@@ -120,6 +142,7 @@ void Voice::playOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
         Log::line("Audio source told to play a one-shot with no clip; nothing plays.");
         return;
     }
+    clip->loadAudioData();
     if (oneShots_.size() >= kMaxOneShots) oneShots_.erase(oneShots_.begin());
     if (mixer_) mixer_->notifyClipStarted(clip->name());
     oneShots_.push_back({std::move(clip), 0.0, std::clamp(volumeScale, 0.0f, 1.0f)});

@@ -1,6 +1,7 @@
 #include "engine/audio/WavCodec.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -58,46 +59,53 @@ float decodeSample(const uint8_t* p, int bits, bool isFloat) {
 
 }  // namespace
 
-WavCodec::Decoded WavCodec::decode(std::span<const uint8_t> bytes) {
-    Decoded d;
+WavCodec::Layout WavCodec::parse(std::span<const uint8_t> bytes, uint64_t fileSize) {
+    Layout d;
     if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
         std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
         d.error = "not a RIFF/WAVE file";
         return d;
     }
-    uint16_t format = 0, channels = 0, bits = 0, blockAlign = 0;
+    uint16_t format = 0, channels = 0, bits = 0;
     uint32_t rate = 0;
-    bool haveFormat = false;
-    const uint8_t* dataStart = nullptr;
-    size_t dataSize = 0;
-    size_t pos = 12;
-    while (pos + 8 <= bytes.size()) {
+    bool haveFormat = false, haveData = false;
+    uint64_t pos = 12;
+    while (pos + 8 <= fileSize) {
+        if (pos + 8 > bytes.size()) {
+            d.needMore = true;
+            return d;
+        }
         const uint8_t* chunk = bytes.data() + pos;
         uint32_t size = u32(chunk + 4);
-        size_t bodyPos = pos + 8;
-        size_t available = bytes.size() - bodyPos;
+        uint64_t bodyPos = pos + 8;
+        uint64_t available = fileSize - bodyPos;
         if (std::memcmp(chunk, "fmt ", 4) == 0) {
             if (size < 16 || available < 16) {
                 d.error = "its format chunk is too short";
+                return d;
+            }
+            uint64_t want = bodyPos + std::min<uint64_t>({size, 40, available});
+            if (want > bytes.size()) {
+                d.needMore = true;
                 return d;
             }
             const uint8_t* f = chunk + 8;
             format = u16(f);
             channels = u16(f + 2);
             rate = u32(f + 4);
-            blockAlign = u16(f + 12);
             bits = u16(f + 14);
             if (format == kFormatExtensible && size >= 40 && available >= 40) {
                 format = u16(f + 24);  // the first two bytes of the sub-format GUID
             }
             haveFormat = true;
         } else if (std::memcmp(chunk, "data", 4) == 0) {
-            dataStart = chunk + 8;
-            dataSize = size;
-            if (dataSize > available) {
+            d.dataOffset = bodyPos;
+            d.dataBytes = size;
+            if (d.dataBytes > available) {
                 d.warning = "its data chunk is cut short; the samples present are used";
-                dataSize = available;
+                d.dataBytes = available;
             }
+            haveData = true;
             break;  // the data chunk is the last one we need
         }
         pos = bodyPos + size + (size & 1u);  // chunks are padded to even sizes
@@ -106,7 +114,7 @@ WavCodec::Decoded WavCodec::decode(std::span<const uint8_t> bytes) {
         d.error = "it has no format chunk";
         return d;
     }
-    if (!dataStart) {
+    if (!haveData) {
         d.error = "it has no data chunk";
         return d;
     }
@@ -129,16 +137,39 @@ WavCodec::Decoded WavCodec::decode(std::span<const uint8_t> bytes) {
         d.error = "its sample rate " + std::to_string(rate) + " Hz is out of range";
         return d;
     }
-    int bytesPerSample = bits / 8;
-    size_t frameBytes = static_cast<size_t>(bytesPerSample) * channels;
-    if (blockAlign != frameBytes) blockAlign = static_cast<uint16_t>(frameBytes);
-    size_t frames = dataSize / frameBytes;
     d.channels = channels;
     d.frequency = static_cast<int>(rate);
-    d.samples.resize(frames * channels);
-    for (size_t i = 0; i < frames * channels; ++i) {
-        d.samples[i] = decodeSample(dataStart + i * bytesPerSample, bits, isFloat);
+    d.bits = bits;
+    d.isFloat = isFloat;
+    d.dataBytes -= d.dataBytes % static_cast<uint64_t>(d.frameBytes());  // whole frames only
+    return d;
+}
+
+void WavCodec::toFloat(const uint8_t* bytes, size_t count, const Layout& layout, float* out) {
+    const size_t step = static_cast<size_t>(layout.bits / 8);
+    for (size_t i = 0; i < count; ++i)
+        out[i] = decodeSample(bytes + i * step, layout.bits, layout.isFloat);
+}
+
+void WavCodec::toPcm16(const uint8_t* bytes, size_t count, int16_t* out) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(out, bytes, count * sizeof(int16_t));
+    } else {
+        for (size_t i = 0; i < count; ++i) out[i] = static_cast<int16_t>(u16(bytes + 2 * i));
     }
+}
+
+WavCodec::Decoded WavCodec::decode(std::span<const uint8_t> bytes) {
+    Decoded d;
+    Layout l = parse(bytes, bytes.size());
+    d.error = l.error;
+    d.warning = l.warning;
+    if (!d.error.empty()) return d;
+    d.channels = l.channels;
+    d.frequency = l.frequency;
+    const size_t count = static_cast<size_t>(l.frames()) * static_cast<size_t>(l.channels);
+    d.samples.resize(count);
+    toFloat(bytes.data() + l.dataOffset, count, l, d.samples.data());
     return d;
 }
 

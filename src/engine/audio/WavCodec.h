@@ -25,6 +25,35 @@ class WavCodec {
 
     static Decoded decode(std::span<const uint8_t> bytes);
 
+    /// Where the samples of a WAV file lie and how they are stored, read from its header.
+    struct Layout {
+        int channels = 0;
+        int frequency = 0;
+        int bits = 0;
+        bool isFloat = false;
+        /// Byte offset of the first sample from the start of the file, and the bytes of whole
+        /// frames from there.
+        uint64_t dataOffset = 0;
+        uint64_t dataBytes = 0;
+        /// Empty on success, else what is wrong (as in Decoded).
+        std::string error;
+        std::string warning;
+        /// The header runs past `head`: read more of the file and parse again.
+        bool needMore = false;
+
+        int frameBytes() const { return bits / 8 * channels; }
+        uint64_t frames() const { return frameBytes() > 0 ? dataBytes / frameBytes() : 0; }
+    };
+
+    /// Parses the header from `head`, the first bytes of a file of `fileSize` bytes: the data
+    /// chunk itself need not be in `head`.
+    static Layout parse(std::span<const uint8_t> head, uint64_t fileSize);
+
+    /// Converts `count` samples stored as `layout` says to floats in [-1, 1].
+    static void toFloat(const uint8_t* bytes, size_t count, const Layout& layout, float* out);
+    /// Copies `count` 16-bit little-endian samples.
+    static void toPcm16(const uint8_t* bytes, size_t count, int16_t* out);
+
     /// A complete file image. Samples are clamped to [-1, 1].
     static std::vector<uint8_t> encode(std::span<const float> interleaved, int channels,
                                        int frequency, bool asFloat);

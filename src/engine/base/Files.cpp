@@ -71,4 +71,32 @@ bool readWholeFile(const std::filesystem::path& path, std::string& out, std::str
     return ok;
 }
 
+bool readFileRange(const std::filesystem::path& path, uint64_t offset, size_t length, void* out,
+                   size_t& got, std::string& whyNot, uint64_t* fileSize) {
+    got = 0;
+    if (!isRegularFile(path, whyNot)) return false;
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        whyNot = std::strerror(errno);
+        return false;
+    }
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && describeMode(st.st_mode, whyNot);
+    if (ok && fileSize) *fileSize = static_cast<uint64_t>(st.st_size);
+    auto* to = static_cast<char*>(out);
+    while (ok && got < length) {
+        ssize_t n = ::pread(fd, to + got, length - got, static_cast<off_t>(offset + got));
+        if (n > 0) {
+            got += static_cast<size_t>(n);
+        } else if (n == 0) {
+            break;
+        } else if (errno != EINTR) {
+            whyNot = std::strerror(errno);
+            ok = false;
+        }
+    }
+    ::close(fd);
+    return ok;
+}
+
 }  // namespace cubby

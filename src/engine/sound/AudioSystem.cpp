@@ -12,7 +12,7 @@ std::vector<std::string>& started() {
 // Clips are content assets: the clip's name is its content path, which is what the runner prints.
 [[maybe_unused]] const bool kClipLoader = [] {
     Assets::registerLoader<audio::AudioClip>([](const std::string& path, std::string& error) {
-        auto clip = audio::AudioClip::loadWav(Assets::fileOf(path).string(), path);
+        auto clip = audio::AudioClip::openWav(Assets::fileOf(path).string(), path);
         if (!clip)
             error = "the sound \"" + path + "\" is missing or not a WAV file; it stays silent";
         return clip;
