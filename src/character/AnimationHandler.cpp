@@ -46,7 +46,20 @@ CUBBY_COMPONENT(AnimationHandler) {
     b.field("sleepParticles", &A::sleepParticles);
     b.field("clock", &A::clock);
     b.field("football", &A::football);
+    b.field("walkButton", &A::walkButton);
+    b.field("runButton", &A::runButton);
+    b.field("walkOn", &A::walkOn);
+    b.field("walkOff", &A::walkOff);
+    b.field("runOn", &A::runOn);
+    b.field("runOff", &A::runOff);
     b.field("treadmill", &A::treadmill);
+    b.field("runSpeed", &A::runSpeed);
+    b.field("trampoline", &A::trampoline);
+    b.field("jumpButton", &A::jumpButton);
+    b.field("TrampPressed", &A::TrampPressed);
+    b.field("TrampNormal", &A::TrampNormal);
+    b.field("countOfJump", &A::countOfJump);
+    b.field("isJumping", &A::isJumping);
     b.field("trampolineActive", &A::trampolineActive);
     b.field("characterPosInPlayground", &A::characterPosInPlayground);
     b.staticField("_instance", &A::_instance);
@@ -76,6 +89,14 @@ CUBBY_COMPONENT(AnimationHandler) {
     b.op("turnOnBlinkingStars", &A::turnOnBlinkingStars);
     b.op("turnOffBlinkingStars", &A::turnOffBlinkingStars);
     b.op("BedroomPosition", &A::BedroomPosition);
+    b.op("Walk", &A::Walk);
+    b.op("Run", &A::Run);
+    b.op("RemoveTreadmill", &A::RemoveTreadmill);
+    b.op("Trampoline", &A::Trampoline);
+    b.op("playJumpAnim", &A::playJumpAnim);
+    b.op("RemoveTrampoline", &A::RemoveTrampoline);
+    b.op("BringBackCharacterToNormalAfterJump", &A::BringBackCharacterToNormalAfterJump);
+    b.op("TrampolineFallWatch", &A::TrampolineFallWatch);
     for (const Instrument& in : Instruments::all()) b.opCall(in.op, [&in](A& a) { a.perform(in); });
 }
 
@@ -113,6 +134,8 @@ void AnimationHandler::start() {
 
 void AnimationHandler::onDestroy() {
     if (_instance.get() == this) _instance.reset();
+    // The jump series tunes the world's gravity; the next room starts with it as it was.
+    if (gravityChanged_) Physics::gravity = gravityBefore_;
 }
 
 // The idle timer: the pet looks around when nobody has touched it for actionTimeout seconds.
@@ -125,7 +148,7 @@ void AnimationHandler::update() {
         sinceLastInteraction = 0;
     }
     if (Input::getMouseButtonDown(0)) sinceLastInteraction = 0;
-    if (myCharacter && trampolineActive) callOperation("TrampolineFallWatch");
+    if (myCharacter) TrampolineFallWatch();
 }
 
 // Helpers ----------------------------------------------------------------------------------------
@@ -209,12 +232,12 @@ void AnimationHandler::PlayAnim(const std::string& anim, float animLength, float
     if (da) da->StopStar();
 
     // Whatever the gym or the playground had going ends first.
-    stopRoutine("GymRoutine");
-    stopRoutine("PlaygroundRoutine");
-    if (treadmill) callOperation("RemoveTreadmill");
+    stopGymRoutine();
+    stopPlaygroundRoutine();
+    if (treadmill) RemoveTreadmill();
     if (trampolineActive) {
-        callOperation("RemoveTrampoline");
-        callOperation("BringBackCharacterToNormalAfterJump");
+        RemoveTrampoline();
+        BringBackCharacterToNormalAfterJump();
     }
 
     if (Animation* a = clipPlayer()) {
@@ -279,7 +302,7 @@ void AnimationHandler::RevertToIdle() {
 
     if (da && da->myTowel) da->myTowel->setActive(false);
     RoomContext::show(toothBrush, false);
-    if (treadmill) callOperation("RemoveTreadmill");
+    if (treadmill) RemoveTreadmill();
     RoomContext::show(rock, true);
 }
 

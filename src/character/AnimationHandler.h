@@ -21,8 +21,10 @@
 #include "character/InGameSoundManager.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
+#include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/scene.h"
+#include "platform/time.h"
 
 namespace cubby {
 
@@ -80,15 +82,31 @@ class AnimationHandler : public Component {
     Ref<ParticleSystem> sleepParticles;
     Ref<GameObject> clock, football;
 
-    // The gym's treadmill and the playground's trampoline are not built yet: nothing sets these
-    // three, and nothing registers the operations "RemoveTreadmill", "RemoveTrampoline",
-    // "BringBackCharacterToNormalAfterJump" and "TrampolineFallWatch" or starts the routines
-    // "GymRoutine" and "PlaygroundRoutine". PlayAnim, RevertToIdle and the per-frame step call
-    // them by name where the performances will need them; until they exist the operation
-    // lookup logs each missing name once and the call does nothing.
+    // The gym (its walk and run buttons with their pictures, the treadmill, the running speed)
+    // and the playground (the jump button, the trampoline, the jump series).
+    Ref<GameObject> walkButton, runButton;
+    /// The *off* picture marks the exercise in progress.
+    std::shared_ptr<Sprite> walkOn, walkOff, runOn, runOff;
+    /// At (0, -0.5, 0) while in use, at x = 7 when put away.
     Ref<GameObject> treadmill;
+    /// 1.0, 1.3, 1.6 or 1.9.
+    float runSpeed = 1;
+    /// The pending start of a walk or run.
+    RoutineHandle gymRoutine;
+    /// At x = 0.2 while in use, at x = 8 when put away; plays "TrampolineFarm" on each bounce.
+    Ref<GameObject> trampoline;
+    Ref<GameObject> jumpButton;
+    std::shared_ptr<Sprite> TrampPressed, TrampNormal;
+    /// Falls counted in the current jump series.
+    int countOfJump = 0;
+    /// The pet is rising after a launch or a bounce.
+    bool isJumping = false;
+    /// A jump series runs.
     bool trampolineActive = false;
+    /// The pet's ground position in the playground (set by the touch component).
     Vec3 characterPosInPlayground;
+    /// The pending launch.
+    RoutineHandle playgroundRoutine;
 
     void awake() override;
     void start() override;
@@ -119,6 +137,21 @@ class AnimationHandler : public Component {
     void toggleShowerButton();
     void hideRegularObjectsBathroom();
     void showRegularObjectsBathroom();
+
+    // Gym and playground (AnimationHandlerGym.cpp) ---------------------------------------
+    void Walk();
+    void Run();
+    void GymAnim(const std::string& anim, float animLength, float animSpeed);
+    void RemoveTreadmill();
+    void Trampoline();
+    void playJumpAnim();
+    void RemoveTrampoline();
+    void BringBackCharacterToNormalAfterJump();
+    /// The per-frame check of a jump series: each apex is a fall, the fifth takes the
+    /// trampoline away, and the pet is put back once it has dropped to the ground.
+    void TrampolineFallWatch();
+    /// Launches the pet upward (or off a bounce) with the series' fixed velocity and push.
+    void launchPet();
 
     // Button bar --------------------------------------------------------------------------
     void findRefForAnimationButtonsInBathroom();
@@ -161,7 +194,20 @@ class AnimationHandler : public Component {
     void setButtonPicture(GameObject* button, const std::shared_ptr<Sprite>& picture);
     bool toothBrushShown() const;
 
+    Routine gymStart(std::string anim, float wait, float animLength, float animSpeed, bool fresh);
+    Routine playgroundLaunch();
+    Rigidbody* petBody() const;
+    void setBodyCollider(bool on);
+    void setButtonFill(GameObject* button, float amount);
+    void stopGymRoutine();
+    void stopPlaygroundRoutine();
+
     bool reportedNoVoiceLoop_ = false;
+    /// When the pending gym start is due (game time), while a cheer runs before it.
+    double gymStartAt_ = 0;
+    /// The world gravity before this room's first jump series, put back when the room closes.
+    bool gravityChanged_ = false;
+    Vec3 gravityBefore_;
 };
 
 }  // namespace cubby

@@ -11,6 +11,7 @@
 
 #include "../engine/Probe.h"
 #include "catalogue/Constants.h"
+#include "catalogue/Scenes.h"
 #include "catalogue/SoundSwitch.h"
 #include "character/AnimationHandler.h"
 #include "character/DetectActions.h"
