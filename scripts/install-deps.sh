@@ -6,7 +6,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-dejavu-core
   libbox2d-dev libkissfft-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev libimgui-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth imagemagick espeak-ng sox
+  xvfb xauth imagemagick espeak-ng sox x11-utils libxtst6 python3
 )
 missing=()
 for p in "${packages[@]}"; do

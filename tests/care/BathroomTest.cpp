@@ -15,6 +15,7 @@
 #include "character/AnimationHandler.h"
 #include "character/DetectActions.h"
 #include "character/ObjectMotion.h"
+#include "platform/animation.h"
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/screen.h"
@@ -235,7 +236,10 @@ TEST_F(Bathroom, ThreeVisibleSpotsNearTheShowerInOneFrameTakeAwayTheThird) {
 
 TEST_F(Bathroom, AShowerLetGoOverACleanPetStillCountsAsAWash) {
     showerOn();
+    auto* glow = at("ShowerCanvas/Shower/ShowerGlow")->getComponent<SpriteRenderer>();
+    EXPECT_TRUE(glow->enabled()) << "the hint waits for the first press";
     press(pos("ShowerCanvas/Shower"));
+    EXPECT_FALSE(glow->enabled());
     release();
     EXPECT_EQ(starsCount(), 1);
     EXPECT_FALSE(ah()->isSoapOnBody);
@@ -288,8 +292,14 @@ TEST_F(Bathroom, ALetGoToolGlidesHomeAtFifteenUnitsASecondAndStopsNearIt) {
                           Case{"ShowerCanvas/Shower", {2.0f, 6.5f, 0}}}) {
         SCOPED_TRACE(c.path);
         Vec3 rest = pos(c.path);
+        auto* hint = at(c.path)->getComponent<Animator>();
+        ASSERT_NE(hint, nullptr);
+        EXPECT_TRUE(hint->enabled());
         grabAndSlide(c.path, c.to);
+        EXPECT_FALSE(hint->enabled()) << "no wiggle in the hand";
         release();
+        // The sponge wiggles again at once; the shower head once it is home.
+        EXPECT_EQ(hint->enabled(), c.path == std::string("ShowerCanvas/Sponge"));
         Vec3 last = pos(c.path);
         int frames = 0;
         float biggest = 0;
@@ -304,6 +314,7 @@ TEST_F(Bathroom, ALetGoToolGlidesHomeAtFifteenUnitsASecondAndStopsNearIt) {
         EXPECT_GT(biggest, 15.0f / 60.0f - 1e-3f);
         stepFrames(10);
         EXPECT_EQ(pos(c.path), last) << "it stops within 0.1 and is not snapped";
+        EXPECT_TRUE(hint->enabled());
     }
 }
 

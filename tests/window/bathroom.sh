@@ -6,6 +6,7 @@
 # the pointer leaves the window. The screenshots are kept in <build-dir>/bathroom/ to be looked
 # at. Usage: bash bathroom.sh <cubby> <build-dir>
 set -u
+here=$(cd "$(dirname "$0")" && pwd)
 cubby=$1
 out="${2:-.}/bathroom"
 work=$(mktemp -d)
@@ -218,7 +219,39 @@ export SDL_AUDIODRIVER=dummy
     "$cubby" --data-dir "$work/data" --script bathroom.cubby) || { echo "FAIL: the window run failed"; exit 1; }
 cp "$work"/*.png "$out"/
 
-. "$(dirname "$0")/lib/checks.sh"
+# The real mouse (X test events, the same a hand makes): the sponge dragged over Cubby soaps
+# him; dragged again and out of the window with the button still held, it is let go at once and
+# glides home, though the button is only lifted seconds later.
+cat > "$work/mouse.cubby" <<'SCRIPT'
+store clear
+scene BathRoom
+wait 1.5
+tap "RoomSpecificButtons/Button - Shower"
+wait 0.5
+screenshot ready.png
+wait 7
+expect field @AnimationHandler AnimationHandler.isSoapOnBody = true
+expect static ObjectMotion.bathroomObjectsDragged = false
+expect field ShowerCanvas/Sponge PaintBrush.isMoving = false
+expect transform ShowerCanvas/Sponge = position (0.35, -1.75, -3) rotation (0, 0, 0) scale (0.7, 0.7, 0.7)
+screenshot MouseSoaped.png
+SCRIPT
+steps="move 297 585 sleep 0.2 down sleep 0.2"
+for y in 380 420 460 500 540 580 620; do for x in 120 160 200 240; do steps="$steps move $x $y"; done; done
+steps="$steps up sleep 0.5 move 297 585 sleep 0.5 down sleep 0.2 move 250 500 move 100 500"
+steps="$steps move -40 500 move -80 520 sleep 6 up"
+for tool in xwininfo python3; do
+    command -v $tool > /dev/null || { echo "FAIL: $tool is missing (scripts/install-deps.sh installs it)"; exit 1; }
+done
+(cd "$work" && timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" sh -c \
+    "\"$cubby\" --data-dir \"$work/mouse-data\" --script mouse.cubby & game=\$!
+     python3 \"$here/lib/pointer.py\" \"Cubby's House\" \"$work/ready.png\" $steps
+     wait \$game") || { echo "FAIL: the mouse run failed"; exit 1; }
+cp "$work"/MouseSoaped.png "$out"/
+
+. "$here/lib/checks.sh"
+expect "mouse: foam patches on his head" \
+    "$(ratio "$(share MouseSoaped.png 140x100+120+360 '#ffffff')" "$(share Clean.png 140x100+120+360 '#ffffff')")" ">" 3
 
 # Cubby stands in the tub at x 189; his head is about 130..250 x 360..470, his tummy below.
 head=140x100+120+360
