@@ -5,6 +5,7 @@
 #include "catalogue/Scenes.h"
 #include "character/AnimationHandler.h"
 #include "character/DetectActions.h"
+#include "character/ExtraInteractions.h"
 #include "platform/audio.h"
 #include "platform/render.h"
 #include "platform/screen.h"
@@ -185,8 +186,8 @@ void RoomSetUp::run(RoomUIManager& r) {
     Screen::setOrientation(ScreenOrientation::Portrait);
     Screen::setSleepTimeout(Screen::kNeverSleep);
     createCharacter(r);
-    // The flush-interrupt flag of the room props resets itself with their scene; nothing to do
-    // here until those props exist.
+    // A flush pressed just before leaving the last room must not keep this one from listening.
+    ExtraInteractions::stopSoundRecordingDueToFlush = false;
     createInterface(r);
     if (GameObject* f = GameObject::find("ScreenFader"))
         r.screenFader = f;

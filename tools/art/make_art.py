@@ -17,6 +17,7 @@ import cubby  # noqa: E402
 import props_music  # noqa: E402
 import props_room  # noqa: E402
 import props_fx  # noqa: E402
+import props_toys  # noqa: E402
 import fairy  # noqa: E402
 import ninja  # noqa: E402
 import rooms  # noqa: E402
@@ -35,6 +36,7 @@ def main():
     props_music.write_all(cat)
     props_room.write_all(cat)
     props_fx.write_all(cat)
+    props_toys.write_all(cat)
     rooms.write_all(cat)
     ninja.write_all(cat)
     fairy.write_all(cat)

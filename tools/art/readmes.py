@@ -40,7 +40,7 @@ Placements that match the room backgrounds (world units, sprite at scale 1 unles
 | BedRoom | lamp / lampOff | (2.20, 2.65), scale 0.7 | on the window sill |
 | Gym | treadmill | (0, -0.5) in use, x = 7 away | the belt is at y -1.5 |
 | PlayGround | trampoline | (0.2, -3.78) in use, x = 8 away | the pet's soles at y -3.5 land on its bed |
-| PlayGround | bird (+ egg as its child) | (-1.60, 1.40) | beside the tree's branch |
+| PlayGround | bird (+ egg as its child) | (3.40, 1.70) under "BirdPerch" | hovering right of Cubby, clear of his head |
 | PlayGround | rock | (-3.30, -4.40) | |
 | PlayGround | football | (3.20, -3.30) | |
 

@@ -76,4 +76,12 @@ Track fairyFlight();
 Track fairyWin();
 Track fairyClick();
 
+// The rooms' toys and extras (ToySounds.cpp)
+Track toyCar();
+Track blocksTumble();
+Track leafRustle();
+Track kiteWhoosh();
+Track flushLever();
+Track starChime();
+
 }  // namespace synth

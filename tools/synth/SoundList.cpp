@@ -58,6 +58,13 @@ const std::vector<SoundEntry>& soundList() {
         {"soapFoam", soapFoam, false, "soap foam squishing under the sponge"},
         {"doorSlide", doorSlide, false, "the toilet's sliding door rolling open"},
         {"coinPickup", coinPickup, false, "a coin collected: ding-ding"},
+        // The rooms' toys and extras.
+        {"toyCar", toyCar, false, "the toy car: a wind-up motor revving away and beep-beep"},
+        {"blocksTumble", blocksTumble, false, "toy blocks toppling and stacked again"},
+        {"leafRustle", leafRustle, false, "the plant's leaves rustling and a rising chime"},
+        {"kiteWhoosh", kiteWhoosh, false, "a gust of wind under the kite, its tail fluttering"},
+        {"flushLever", flushLever, false, "the toilet's flush lever: a clunk and a gulp"},
+        {"starChime", starChime, false, "the wishing star: a shimmering climb of bells"},
         {"buttonClick", buttonClick, false, "a soft pop for interface buttons"},
         // Mini-games.
         {"jumperSfx0", jumperJump, false, "jumper: a hop off a platform"},

@@ -1,0 +1,88 @@
+#include "character/ExtraInteractions.h"
+
+#include "catalogue/SoundSwitch.h"
+#include "character/AnimationHandler.h"
+#include "character/DetectActions.h"
+#include "character/RoomContext.h"
+#include "platform/animation.h"
+#include "platform/audio.h"
+
+namespace cubby {
+
+CUBBY_COMPONENT(ExtraInteractions) {
+    using E = ExtraInteractions;
+    b.field("isObjectClickable", &E::isObjectClickable);
+    b.field("myParticles", &E::myParticles);
+    b.field("myParticles2", &E::myParticles2);
+    b.field("myToy", &E::myToy);
+    b.field("roomLight", &E::roomLight);
+    b.field("myStar", &E::myStar);
+    b.staticField("stopSoundRecordingDueToFlush", &E::stopSoundRecordingDueToFlush);
+    b.op("MakeItFalse", &E::MakeItFalse);
+}
+
+void ExtraInteractions::onPointerDown() {
+    AnimationHandler* ah = AnimationHandler::_instance.get();
+    if ((ah && ah->coinsPanelActive) || RoomContext::panelOpen()) return;
+
+    if (AudioSource* own = getComponent<AudioSource>(); own && SoundSwitch::isOn()) {
+        own->Play();
+        if (gameObject()->name == "Flush") {
+            // Each press holds for its own 2 s: an earlier press's end must not cut it short.
+            stopSoundRecordingDueToFlush = true;
+            cancelInvoke("MakeItFalse");
+            invoke("MakeItFalse", 2);
+        }
+    }
+    if (isObjectClickable)
+        toyPress();
+    else if (roomLight)
+        nightLightPress();
+}
+
+void ExtraInteractions::toyPress() {
+    if (!myToy) {
+        if (ParticleSystem* fx = myParticles.get(); fx && !fx->isPlaying()) fx->play();
+        return;
+    }
+    auto* machine = myToy->getComponent<Animator>();
+    if (!machine || machine->GetBool("isJumping")) return;
+    if (auto* sound = myToy->getComponent<AudioSource>(); sound && SoundSwitch::isOn())
+        sound->Play();
+    if (ParticleSystem* fx = myParticles.get()) fx->play();
+    if (ParticleSystem* fx = myParticles2.get()) fx->play();
+    machine->SetTrigger("Jump");
+    machine->SetBool("isJumping", true);
+}
+
+void ExtraInteractions::nightLightPress() {
+    AnimationHandler* ah = AnimationHandler::_instance.get();
+    RoomContext* room = RoomContext::current();
+    DetectActions* touch = room ? room->touch() : DetectActions::instance.get();
+    if (ah && ah->isPlaying("Sleep")) {
+        if (Animation* clips = ah->clipPlayer()) clips->Play("Idle");
+        if (ParticleSystem* zzz = ah->sleepParticles.get()) {
+            zzz->stop();
+            zzz->gameObject()->setActive(false);
+        }
+        if (touch) {
+            touch->transform().setPosition(touch->myPosAwakeInBed);
+            touch->transform().localEulerAngles = touch->myRotAwakeInBed;
+        }
+        if (AudioSource* player = ah->audioPlayingSource.get()) player->Stop();
+        if (touch) touch->CallMakeItSleep();
+    }
+    if (Light* light = roomLight.get(); light && light->intensity == 0) light->intensity = 0.5f;
+    World::get().destroy(gameObject());
+    if (GameObject* star = myStar.get()) {
+        star->setActive(true);
+        if (auto* chime = star->getComponent<AudioSource>(); chime && SoundSwitch::isOn())
+            chime->Play();
+    }
+}
+
+void ExtraInteractions::MakeItFalse() {
+    stopSoundRecordingDueToFlush = false;
+}
+
+}  // namespace cubby
