@@ -317,6 +317,22 @@ TEST_F(TrampolineTest, TheSameSeriesEveryTime) {
     }
 }
 
+TEST_F(TrampolineTest, HisShadowStaysOnTheGroundAndShrinksWhileHeFlies) {
+    openPlayground();
+    GameObject* shadow = find("//Shadow");
+    const float rest = shadow->transform.position().y;
+    const Vec3 restScale = shadow->transform.localScale;
+    tap(jump);
+    run(0.7f);
+    ASSERT_GT(pet->transform.position().y, ah->characterPosInPlayground.y + 2);
+    EXPECT_NEAR(shadow->transform.position().y, rest, 1e-3f);
+    EXPECT_LT(shadow->transform.localScale.x, restScale.x * 0.5f);
+    while (ah->trampolineActive) stepFrames(1);
+    stepFrames(2);
+    EXPECT_NEAR(shadow->transform.position().y, rest, 1e-3f);
+    EXPECT_EQ(shadow->transform.localScale, restScale);
+}
+
 TEST_F(TrampolineTest, TheJumpButtonDuringASeriesEndsItAtOnce) {
     openPlayground();
     tap(jump);
