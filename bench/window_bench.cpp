@@ -1,7 +1,9 @@
 // The window's cost, run under xvfb-run: the gallery scene in the game's window at 60 fps next
 // to a bare SDL program drawing as many textured quads (bare_sdl.cpp), and the cost of
 // rasterising a pet part's SVG, with counts that show a picture is rasterised once per size,
-// not every frame.
+// not every frame; and the whole game at its main room beside the bare window program
+// (bare_window.cpp), each under an Xvfb of its own (BM_MainRoomBesideBare, which starts its
+// own servers and needs no xvfb-run).
 //
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/<dir>/bench/window_bench
 //
@@ -11,11 +13,19 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -287,6 +297,252 @@ void BM_RasterisePetHead(benchmark::State& state) {
     state.counters["px_h"] = h;
 }
 BENCHMARK(BM_RasterisePetHead)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// ---------------------------------------------------------------------------------------------
+// The game beside the bare window program (bare_window.cpp), as whole programs: each under an
+// Xvfb server of its own, started at the same moment, so that a busy machine slows both alike.
+// Launch: from the start of the process to its first presented frame (the game's log line, the
+// bare program's "first frame"), warm (a first untimed start fills the picture cache and the
+// saved game). Then both run at 60 fps for 10 s after 3 s of settling: CPU time of all their
+// threads (the GL driver's included) per wall second, from /proc, and peak resident memory
+// (VmHWM). The game starts at the main room: cubby --scene MainRoom --ads off, with no sound
+// device (SDL_AUDIODRIVER as the environment has it). CUBBY_BENCH_GAME and CUBBY_BENCH_CONTENT
+// run another build of the game (the one before a change, say) against the same yardstick.
+namespace twin {
+
+using Clock = std::chrono::steady_clock;
+
+struct Child {
+    pid_t pid = -1;
+    int out = -1;  // its stdout and stderr
+    std::string seen;
+};
+
+/// Starts an Xvfb server on a free display; its number in `display`.
+pid_t startXvfb(int& display) {
+    int fds[2];
+    if (pipe(fds) != 0) return -1;
+    pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        int devnull = open("/dev/null", O_WRONLY);
+        dup2(devnull, 1);
+        dup2(devnull, 2);
+        std::string fd = std::to_string(fds[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
+               "-nolisten", "tcp", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    char buf[32] = {};
+    ssize_t n = 0, got = 0;
+    while (got < 31 && (n = read(fds[0], buf + got, 1)) == 1 && buf[got] != '\n') ++got;
+    close(fds[0]);
+    display = got > 0 ? std::atoi(buf) : -1;
+    return display >= 0 ? pid : -1;
+}
+
+Child spawn(const std::vector<std::string>& args, int display, const std::string& cacheDir) {
+    Child c;
+    int fds[2];
+    if (pipe(fds) != 0) return c;
+    c.pid = fork();
+    if (c.pid == 0) {
+        close(fds[0]);
+        dup2(fds[1], 1);
+        dup2(fds[1], 2);
+        setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);
+        setenv("XDG_CACHE_HOME", cacheDir.c_str(), 1);
+        std::vector<char*> argv;
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(fds[1]);
+    c.out = fds[0];
+    fcntl(c.out, F_SETFL, O_NONBLOCK);
+    return c;
+}
+
+/// Reads what the child wrote so far (so its pipe never fills).
+void drain(Child& c) {
+    char buf[4096];
+    ssize_t n;
+    while (c.out >= 0 && (n = read(c.out, buf, sizeof buf)) > 0)
+        c.seen.append(buf, static_cast<size_t>(n));
+}
+
+void stop(Child& c) {
+    if (c.pid <= 0) return;
+    kill(c.pid, SIGTERM);
+    int status = 0;
+    for (int i = 0; i < 100 && waitpid(c.pid, &status, WNOHANG) == 0; ++i) {
+        drain(c);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (waitpid(c.pid, &status, WNOHANG) == 0) {
+        kill(c.pid, SIGKILL);
+        waitpid(c.pid, &status, 0);
+    }
+    if (c.out >= 0) close(c.out);
+    c = {};
+}
+
+/// CPU seconds of every thread of the process so far, and its peak resident memory (kB).
+void sample(pid_t pid, double& cpu, long& peakKb) {
+    std::ifstream st("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(st)), std::istreambuf_iterator<char>());
+    // Fields after the command's closing parenthesis: state is field 3, utime 14, stime 15.
+    std::istringstream rest(text.substr(text.rfind(')') + 2));
+    std::string field;
+    double ticks = 0;
+    for (int i = 3; i <= 15 && rest >> field; ++i)
+        if (i == 14 || i == 15) ticks += std::stod(field);
+    cpu = ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) peakKb = std::atol(line.c_str() + 6);
+}
+
+struct Pair {
+    bool ok = false;
+    std::string error;
+    double gameLaunch = 0, bareLaunch = 0;  // seconds
+    double gameCpu = 0, bareCpu = 0;        // CPU s per wall s
+    long gamePeakKb = 0, barePeakKb = 0;
+};
+
+/// Both programs started together; `seconds` of steady running measured after 3 s (0: launch
+/// only).
+Pair runPair(int displays[2], double seconds) {
+    Pair r;
+    const char* game = std::getenv("CUBBY_BENCH_GAME");
+    const char* content = std::getenv("CUBBY_BENCH_CONTENT");
+    std::string bin = CUBBY_BIN_DIR;
+    std::vector<std::string> gameArgs = {game && *game ? game : bin + "/cubby",
+                                         "--scene",
+                                         "MainRoom",
+                                         "--ads",
+                                         "off",
+                                         "--data-dir",
+                                         bin + "/bench-pair/data"};
+    if (content && *content) {
+        gameArgs.push_back("--content");
+        gameArgs.push_back(content);
+    }
+    std::string cache = bin + "/bench-pair/cache";
+    auto t0 = Clock::now();
+    Child g = spawn(gameArgs, displays[0], cache);
+    Child b = spawn({bin + "/bench/bare_window"}, displays[1], cache);
+    bool gameUp = false, bareUp = false;
+    while ((!gameUp || !bareUp) && Clock::now() - t0 < std::chrono::seconds(60)) {
+        drain(g);
+        drain(b);
+        auto now = std::chrono::duration<double>(Clock::now() - t0).count();
+        if (!gameUp && g.seen.find("The first frame was shown") != std::string::npos) {
+            gameUp = true;
+            r.gameLaunch = now;
+        }
+        if (!bareUp && b.seen.find("first frame") != std::string::npos) {
+            bareUp = true;
+            r.bareLaunch = now;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    if (!gameUp || !bareUp) {
+        r.error = !gameUp ? "the game showed no frame: " + g.seen.substr(0, 400)
+                          : "the bare program showed no frame: " + b.seen.substr(0, 400);
+        stop(g);
+        stop(b);
+        return r;
+    }
+    if (seconds > 0) {
+        auto wait = [&](double s) {
+            auto until = Clock::now() + std::chrono::duration<double>(s);
+            while (Clock::now() < until) {
+                drain(g);
+                drain(b);
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        };
+        wait(3);
+        double g0 = 0, b0 = 0, g1 = 0, b1 = 0;
+        long unused = 0;
+        auto w0 = Clock::now();
+        sample(g.pid, g0, unused);
+        sample(b.pid, b0, unused);
+        wait(seconds);
+        sample(g.pid, g1, r.gamePeakKb);
+        sample(b.pid, b1, r.barePeakKb);
+        double wall = std::chrono::duration<double>(Clock::now() - w0).count();
+        r.gameCpu = (g1 - g0) / wall;
+        r.bareCpu = (b1 - b0) / wall;
+    }
+    stop(g);
+    stop(b);
+    r.ok = true;
+    return r;
+}
+
+}  // namespace twin
+
+void BM_MainRoomBesideBare(benchmark::State& state) {
+    int displays[2] = {-1, -1};
+    pid_t servers[2] = {twin::startXvfb(displays[0]), twin::startXvfb(displays[1])};
+    auto stopServers = [&] {
+        for (pid_t p : servers)
+            if (p > 0) {
+                kill(p, SIGTERM);
+                waitpid(p, nullptr, 0);
+            }
+    };
+    if (servers[0] < 0 || servers[1] < 0) {
+        stopServers();
+        state.SkipWithError("could not start two Xvfb servers (is Xvfb installed?)");
+        return;
+    }
+    std::vector<double> gl, bl, rl, gc, bc, rc, rm;
+    long gm = 0, bm = 0;
+    for (auto _ : state) {
+        twin::Pair warm = twin::runPair(displays, 0);  // fills the caches
+        if (!warm.ok) {
+            state.SkipWithError(warm.error.c_str());
+            break;
+        }
+        for (int round = 0; round < 5; ++round) {
+            twin::Pair p = twin::runPair(displays, round < 3 ? 10 : 0);
+            if (!p.ok) {
+                state.SkipWithError(p.error.c_str());
+                break;
+            }
+            gl.push_back(p.gameLaunch);
+            bl.push_back(p.bareLaunch);
+            rl.push_back(p.gameLaunch / p.bareLaunch);
+            if (round < 3) {
+                gc.push_back(p.gameCpu);
+                bc.push_back(p.bareCpu);
+                rc.push_back(p.gameCpu / p.bareCpu);
+                rm.push_back(static_cast<double>(p.gamePeakKb) / static_cast<double>(p.barePeakKb));
+                gm = std::max(gm, p.gamePeakKb);
+                bm = std::max(bm, p.barePeakKb);
+            }
+        }
+        state.SetIterationTime(1);
+    }
+    stopServers();
+    if (rc.empty()) return;
+    state.counters["game_launch_ms"] = median(gl) * 1e3;
+    state.counters["bare_launch_ms"] = median(bl) * 1e3;
+    state.counters["launch_ratio"] = median(rl);
+    state.counters["game_cpu_pct"] = median(gc) * 100;
+    state.counters["bare_cpu_pct"] = median(bc) * 100;
+    state.counters["cpu_ratio"] = median(rc);
+    state.counters["game_peak_mb"] = static_cast<double>(gm) / 1024;
+    state.counters["bare_peak_mb"] = static_cast<double>(bm) / 1024;
+    state.counters["memory_ratio"] = median(rm);
+}
+BENCHMARK(BM_MainRoomBesideBare)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 // A picture that grows from 5% to full size over two seconds, drawn every frame in the window:
 // how many rasterisations the raster cache's size steps cost, against 120 frames.

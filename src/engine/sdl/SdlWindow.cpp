@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/base/Log.h"
 #include "engine/sdl/SdlEvents.h"
@@ -11,6 +12,11 @@
 #include "engine/sdl/SdlRenderBackend.h"
 
 namespace cubby::sdl {
+
+namespace {
+// Set as the program starts (static initialisation), for the first frame's log line.
+const auto kProgramStart = std::chrono::steady_clock::now();
+}  // namespace
 
 SdlWindow::SdlWindow() = default;
 SdlWindow::~SdlWindow() {
@@ -123,6 +129,13 @@ void SdlWindow::present(const DrawList& list) {
     if (beforePresent) beforePresent();
     SDL_RenderPresent(renderer_);
     backend_->endFrame();
+    if (!firstShown_) {
+        firstShown_ = true;
+        auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                      std::chrono::steady_clock::now() - kProgramStart)
+                      .count();
+        Log::line("The first frame was shown " + std::to_string(ms) + " ms after the start.");
+    }
 }
 
 bool SdlWindow::screenshot(const DrawList& list, const std::string& file, std::string& error) {

@@ -78,6 +78,7 @@ class SdlWindow {
     std::unique_ptr<SdlRenderBackend> backend_;
     std::unique_ptr<SdlEvents> events_;
     bool fullscreen_ = false;
+    bool firstShown_ = false;
     bool videoStarted_ = false;
     int screenSaverState_ = -1;
 };
