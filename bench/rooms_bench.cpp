@@ -11,7 +11,9 @@
 // started (its clips are read on first play), and BM_FirstPlayRead the time the longest sound
 // takes to be read on its first play.
 // Window counters: work_ms is a frame's own time (events, the game's step, drawing, present);
-// the loop is paced at 60 fps like the game's own.
+// the loop is paced at 60 fps like the game's own. screens: pixels composited a frame (the
+// backend's count) in screens; live_draws of draws: commands drawn over the still layer.
+// CUBBY_NO_LAYER_CACHE=1 measures the window drawing every command every frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -29,6 +31,7 @@
 #include "engine/render/RenderModule.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "engine/sdl/SdlRenderBackend.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/Store.h"
@@ -161,21 +164,33 @@ void BM_RoomWindowFrame(benchmark::State& state) {
     for (int i = 0; i < 120; ++i) frame();  // past the fade; every picture rasterised once
     const auto period =
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kStep));
-    double work = 0;
+    double work = 0, screens = 0, live = 0;
     long frames = 0;
+    auto& backend = window.backend();
+    const int made = backend.layersMade();
     auto deadline = Clock::now();
     for (auto _ : state) {
         auto t0 = Clock::now();
         frame();
         auto t1 = Clock::now();
         work += std::chrono::duration<double>(t1 - t0).count();
+        screens += backend.lastScreens();
+        live += backend.lastLiveCommands();
         ++frames;
         state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
         deadline += period;
         if (deadline < t1 - period) deadline = t1;
         std::this_thread::sleep_until(deadline);
     }
-    state.counters["work_ms"] = frames ? 1000.0 * work / static_cast<double>(frames) : 0;
+    const double n = frames ? static_cast<double>(frames) : 1;
+    state.counters["work_ms"] = 1000.0 * work / n;
+    // Pixels filled or blended a frame, in screens (the backend's own count), the commands
+    // drawn live over the still layer, against all of them, and how often the layer was made.
+    state.counters["screens"] = screens / n;
+    state.counters["live_draws"] = live / n;
+    state.counters["draws"] =
+        static_cast<double>(cubby::RenderModule::get().lastDrawList().commands().size());
+    state.counters["layers_made"] = backend.layersMade() - made;
     state.SetLabel(room + " (" + window.driverName() + ")");
     cubby::World::get().clear();
     window.close();

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <tuple>
+#include <vector>
 
 #include "RenderKit.h"
 #include "engine/base/Log.h"
@@ -252,6 +253,83 @@ TEST_F(DummyWindow, RasterisedPicturesAreKeptOnDiskAndDamageIsNoticed) {
         EXPECT_NE(said[0].find("not kept on disk"), std::string::npos) << said[0];
     }
     fs::remove_all(dir);
+}
+
+namespace {
+DrawCommand quadAt(float x, float y, float w, float h, Color c, const Sprite* sprite = nullptr) {
+    DrawCommand q;
+    q.points = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+    q.color = c;
+    q.sprite = sprite;
+    q.rasterSize = {w, h};
+    return q;
+}
+}  // namespace
+
+// What stays still is drawn once into a layer and what moves is drawn over it each frame: the
+// picture is the same as drawing everything, a still picture drawn above a moving one stays
+// live, and a resize makes the layer again.
+TEST_F(DummyWindow, TheStillLayerShowsTheSamePictureAndDrawsOnlyWhatMoves) {
+    auto& backend = window.backend();
+    ASSERT_TRUE(backend.layerCache()) << "the software renderer has render targets";
+    auto badge = Assets::load<Sprite>("art/render/badge.svg");
+    ASSERT_TRUE(badge);
+    auto frame = [&](int f) {
+        DrawList list;
+        list.background = {0.2f, 0.3f, 0.4f, 1};
+        list.add(quadAt(0, 0, 540, 960, {0.9f, 0.8f, 0.7f, 1}));  // the room
+        list.add(quadAt(40, 40, 200, 100, Color::white(), badge.get()));
+        DrawCommand text;
+        text.kind = DrawCommand::Kind::Text;
+        text.text = "250";
+        text.box = {300, 40, 200, 60};
+        text.color = {0.3f, 0.2f, 0.1f, 1};
+        list.add(text);
+        // Something moving, and a still picture above its path.
+        list.add(quadAt(100.0f + 3.0f * static_cast<float>(f), 500, 120, 120,
+                        {0.1f, 0.6f, 0.2f, 0.8f}, badge.get()));
+        list.add(quadAt(150, 520, 200, 100, {1, 1, 1, 0.9f}, badge.get()));
+        list.add(quadAt(300, 800, 200, 100, Color::white(), badge.get()));  // beside it
+        return list;
+    };
+    auto pixels = [&](const DrawList& list) {
+        backend.draw(list);
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(window.sdlRenderer(), &w, &h);
+        std::vector<Uint32> px(static_cast<size_t>(w) * static_cast<size_t>(h));
+        EXPECT_EQ(SDL_RenderReadPixels(window.sdlRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32,
+                                       px.data(), w * 4),
+                  0);
+        SDL_RenderPresent(window.sdlRenderer());
+        return px;
+    };
+    // Half the logical size, so that the picture fills the window (no bars to clear).
+    SDL_SetWindowSize(window.sdlWindow(), 270, 480);
+    window.pollEvents();
+    int f = 0;
+    for (; f < 20; ++f) pixels(frame(f));
+    EXPECT_EQ(backend.layersMade(), 1);
+    auto withLayer = pixels(frame(f));
+    EXPECT_EQ(backend.lastLiveCommands(), 2) << "the moving picture and the one above it";
+    EXPECT_LT(backend.lastScreens(), 1.2) << "the layer and the two live pictures";
+    backend.setLayerCache(false);
+    auto plain = pixels(frame(f));
+    EXPECT_EQ(backend.lastLiveCommands(), 6);
+    EXPECT_GT(backend.lastScreens(), 1.9) << "the clear, the room and the pictures";
+    EXPECT_TRUE(withLayer == plain) << "the layer changed the picture";
+
+    // A bigger window: the layer is made again at the new size, and still shows the same.
+    backend.setLayerCache(true);
+    SDL_SetWindowSize(window.sdlWindow(), 405, 720);
+    window.pollEvents();
+    int made = backend.layersMade();
+    for (int i = 0; i < 20; ++i) pixels(frame(++f));
+    EXPECT_EQ(backend.layersMade(), made + 1);
+    withLayer = pixels(frame(++f));
+    EXPECT_EQ(backend.lastLiveCommands(), 2);
+    backend.setLayerCache(false);
+    plain = pixels(frame(f));
+    EXPECT_TRUE(withLayer == plain) << "the layer changed the picture after the resize";
 }
 
 // The backend checks pictures itself before SDL_image sees them, even when a sprite was not sized

@@ -8,6 +8,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
+#include "engine/sdl/SdlPictureCache.h"
 
 namespace cubby::sdl {
 
@@ -24,7 +25,16 @@ std::vector<int> indices_;
 }  // namespace
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer)
-    : renderer_(renderer), textures_(renderer), texts_(renderer, textures_.atlas()) {}
+    : renderer_(renderer), textures_(renderer), texts_(renderer, textures_.atlas()) {
+    // CUBBY_NO_LAYER_CACHE=1 draws every command every frame (the reference the window tests
+    // compare the cached layer with).
+    const char* off = SDL_getenv("CUBBY_NO_LAYER_CACHE");
+    layerOn_ = SDL_RenderTargetSupported(renderer) == SDL_TRUE && !(off && *off && *off != '0');
+}
+
+SdlRenderBackend::~SdlRenderBackend() {
+    if (layer_) SDL_DestroyTexture(layer_);
+}
 
 void SdlRenderBackend::clip(const DrawCommand& c) {
     if (c.clipped == clipped_ && (!c.clipped || c.clip == clip_)) return;
@@ -71,8 +81,131 @@ bool SdlRenderBackend::coversScreen(const DrawCommand& c, float scale) {
     return textures_.get(*c.sprite, c.rasterSize * scale).opaque;
 }
 
+void SdlRenderBackend::setLayerCache(bool on) {
+    layerOn_ = on;
+    still_.invalidate();
+}
+
+float SdlRenderBackend::shoelace(const std::vector<Vec2>& points) {
+    float a = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const Vec2& p = points[i];
+        const Vec2& q = points[(i + 1) % points.size()];
+        a += p.x * q.y - q.x * p.y;
+    }
+    return std::fabs(a) / 2;
+}
+
+bool SdlRenderBackend::textPlace(const DrawCommand& c, float scale, SdlTextCache::Rendered& r,
+                                 Rect& at) {
+    if (c.text.empty() || c.color.a <= 0) return false;
+    int col = static_cast<int>(c.align) % 3, row = static_cast<int>(c.align) / 3;
+    int justify = c.justify == TextJustify::FromAlign ? col : static_cast<int>(c.justify) - 1;
+    // Rendered at the output's own pixel size, so text stays sharp in a big window.
+    int px = std::max(1, static_cast<int>(std::lround(c.fontSize * scale)));
+    r = texts_.get(c.font, px, justify, c.text);
+    if (!r.region.texture) return false;
+    float w = static_cast<float>(r.width) / scale, h = static_cast<float>(r.height) / scale;
+    at = {c.box.x + (c.box.w - w) * 0.5f * static_cast<float>(col),
+          c.box.y + (c.box.h - h) * 0.5f * static_cast<float>(row), w, h};
+    return true;
+}
+
+void SdlRenderBackend::measure(const std::vector<DrawCommand>& commands, float scale) {
+    const size_t n = commands.size();
+    bounds_.resize(n);
+    visible_.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const DrawCommand& c = commands[i];
+        Rect b;
+        bool shows = c.color.a > 0;
+        if (c.kind == DrawCommand::Kind::Text) {
+            SdlTextCache::Rendered r;
+            shows = shows && textPlace(c, scale, r, b);
+        } else {
+            shows = shows && c.points.size() >= (c.kind == DrawCommand::Kind::Quad ? 4u : 3u) &&
+                    (c.kind != DrawCommand::Kind::Quad || c.points.size() == 4);
+            if (shows) {
+                float x0 = c.points[0].x, x1 = x0, y0 = c.points[0].y, y1 = y0;
+                for (Vec2 p : c.points) {
+                    x0 = std::min(x0, p.x);
+                    x1 = std::max(x1, p.x);
+                    y0 = std::min(y0, p.y);
+                    y1 = std::max(y1, p.y);
+                }
+                b = {x0, y0, x1 - x0, y1 - y0};
+            }
+        }
+        if (shows && c.clipped) {
+            float x0 = std::max(b.x, c.clip.x), y0 = std::max(b.y, c.clip.y);
+            float x1 = std::min(b.x + b.w, c.clip.x + c.clip.w);
+            float y1 = std::min(b.y + b.h, c.clip.y + c.clip.h);
+            b = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+        }
+        // A pixel of margin: filtering and the rasteriser's rounding never reach past it.
+        bounds_[i] = {b.x - 1, b.y - 1, b.w + 2, b.h + 2};
+        visible_[i] = shows ? 1 : 0;
+    }
+}
+
+void SdlRenderBackend::command(const DrawCommand& c, float scale) {
+    clip(c);
+    switch (c.kind) {
+        case DrawCommand::Kind::Quad:
+            quad(c, scale);
+            break;
+        case DrawCommand::Kind::Polygon:
+            polygon(c);
+            break;
+        case DrawCommand::Kind::Text:
+            text(c, scale);
+            break;
+    }
+}
+
+void SdlRenderBackend::clearTo(Color bg, float pixels) {
+    SDL_SetRenderDrawColor(renderer_, byte(bg.r), byte(bg.g), byte(bg.b), 255);
+    SDL_RenderClear(renderer_);
+    pixels_ += pixels;
+}
+
+bool SdlRenderBackend::makeLayer(const DrawList& list, float sx, float sy, float scale, int w,
+                                 int h) {
+    if (!layer_ || layerW_ != w || layerH_ != h) {
+        if (layer_) SDL_DestroyTexture(layer_);
+        layer_ =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        layerW_ = w;
+        layerH_ = h;
+        if (!layer_) return false;
+        // Shown pixel for pixel and opaque everywhere (it starts from the background colour).
+        SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(layer_, SDL_ScaleModeNearest);
+    }
+    const auto& commands = list.commands();
+    // Every picture and text is made before drawing into the layer starts, so that no atlas
+    // page grows while the layer is the target.
+    for (size_t i = 0; i < commands.size(); ++i)
+        if (still_.inLayer(i) && commands[i].kind == DrawCommand::Kind::Quad && commands[i].sprite)
+            textures_.get(*commands[i].sprite, commands[i].rasterSize * scale);
+    if (SDL_SetRenderTarget(renderer_, layer_) != 0) return false;
+    SDL_RenderSetScale(renderer_, sx, sy);
+    clipped_ = false;
+    lastTexture_ = nullptr;
+    clearTo(list.background, static_cast<float>(w) * static_cast<float>(h));
+    for (size_t i = 0; i < commands.size(); ++i)
+        if (still_.inLayer(i)) command(commands[i], scale);
+    if (clipped_) SDL_RenderSetClipRect(renderer_, nullptr);
+    clipped_ = false;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    ++layersMade_;
+    return true;
+}
+
 void SdlRenderBackend::draw(const DrawList& list) {
     drawCalls_ = 0;
+    pixels_ = 0;
+    liveCommands_ = 0;
     lastTexture_ = nullptr;
     Color bg = list.background;
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -80,26 +213,52 @@ void SdlRenderBackend::draw(const DrawList& list) {
     float sx = 1, sy = 1;
     SDL_RenderGetScale(renderer_, &sx, &sy);
     float scale = std::max(sx, sy);
-    // No clear under an opaque picture that covers the whole window (a room's background).
-    bool covered = !list.commands().empty() && viewportFillsOutput() &&
-                   coversScreen(list.commands().front(), scale);
-    if (!covered) {
-        SDL_SetRenderDrawColor(renderer_, byte(bg.r), byte(bg.g), byte(bg.b), 255);
-        SDL_RenderClear(renderer_);
-    }
-    for (const DrawCommand& c : list.commands()) {
-        clip(c);
-        switch (c.kind) {
-            case DrawCommand::Kind::Quad:
-                quad(c, scale);
-                break;
-            case DrawCommand::Kind::Polygon:
-                polygon(c);
-                break;
-            case DrawCommand::Kind::Text:
-                text(c, scale);
-                break;
+    int lw = 0, lh = 0, ow = 0, oh = 0;
+    SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    pixelScale_ = sx * sy;
+    screenPixels_ = static_cast<float>(lw) * static_cast<float>(lh) * pixelScale_;
+    const auto& commands = list.commands();
+    const bool fills = viewportFillsOutput();
+
+    SdlStillLayer::Use use = SdlStillLayer::Use::None;
+    // The layer, pixel for pixel the size of the letterboxed picture.
+    int w = static_cast<int>(std::ceil(static_cast<float>(lw) * sx - 0.01f));
+    int h = static_cast<int>(std::ceil(static_cast<float>(lh) * sy - 0.01f));
+    if (layerOn_ && lw > 0 && lh > 0 && !commands.empty()) {
+        measure(commands, scale);
+        uint64_t outputKey = SdlPictureCache::hash(&bg, sizeof bg);
+        const int sizes[4] = {lw, lh, w, h};
+        outputKey = SdlPictureCache::hash(sizes, sizeof sizes, outputKey);
+        outputKey = SdlPictureCache::hash(&scale, sizeof scale, outputKey);
+        use = still_.plan(commands, bounds_, visible_, outputKey);
+        if (use == SdlStillLayer::Use::Remake) {
+            if (makeLayer(list, sx, sy, scale, w, h)) {
+                still_.made();
+            } else {
+                still_.invalidate();
+                use = SdlStillLayer::Use::None;
+            }
         }
+    }
+    if (use == SdlStillLayer::Use::None) {
+        // No clear under an opaque picture that covers the whole window (a room's background).
+        bool covered = !commands.empty() && fills && coversScreen(commands.front(), scale);
+        if (!covered) clearTo(bg, static_cast<float>(ow) * static_cast<float>(oh));
+        for (const DrawCommand& c : commands) command(c, scale);
+        liveCommands_ = static_cast<int>(commands.size());
+    } else {
+        // The layer covers the picture; only letterbox bars need clearing.
+        if (!fills) clearTo(bg, static_cast<float>(ow) * static_cast<float>(oh));
+        SDL_FRect to{0, 0, static_cast<float>(w) / sx, static_cast<float>(h) / sy};
+        SDL_RenderCopyF(renderer_, layer_, nullptr, &to);
+        pixels_ += static_cast<float>(w) * static_cast<float>(h);
+        ++drawCalls_;
+        for (size_t i = 0; i < commands.size(); ++i)
+            if (visible_[i] && !still_.inLayer(i)) {
+                command(commands[i], scale);
+                ++liveCommands_;
+            }
     }
     if (clipped_) SDL_RenderSetClipRect(renderer_, nullptr);
     clipped_ = false;
@@ -127,6 +286,7 @@ void SdlRenderBackend::quad(const DrawCommand& c, float scale) {
     SDL_RenderGeometry(renderer_, r.texture, v, 4, idx, 6);
     lastTexture_ = r.texture;
     ++drawCalls_;
+    pixels_ += shoelace(c.points) * pixelScale_;
 }
 
 void SdlRenderBackend::polygon(const DrawCommand& c) {
@@ -153,19 +313,14 @@ void SdlRenderBackend::polygon(const DrawCommand& c) {
                        indices_.data(), static_cast<int>(indices_.size()));
     lastTexture_ = r.texture;
     ++drawCalls_;
+    pixels_ += shoelace(c.points) * pixelScale_;
 }
 
 void SdlRenderBackend::text(const DrawCommand& c, float scale) {
-    if (c.text.empty() || c.color.a <= 0) return;
-    int col = static_cast<int>(c.align) % 3, row = static_cast<int>(c.align) / 3;
-    int justify = c.justify == TextJustify::FromAlign ? col : static_cast<int>(c.justify) - 1;
-    // Rendered at the output's own pixel size, so text stays sharp in a big window.
-    int px = std::max(1, static_cast<int>(std::lround(c.fontSize * scale)));
-    SdlTextCache::Rendered r = texts_.get(c.font, px, justify, c.text);
-    if (!r.region.texture) return;
-    float w = static_cast<float>(r.width) / scale, h = static_cast<float>(r.height) / scale;
-    float x = c.box.x + (c.box.w - w) * 0.5f * static_cast<float>(col);
-    float y = c.box.y + (c.box.h - h) * 0.5f * static_cast<float>(row);
+    SdlTextCache::Rendered r;
+    Rect at;
+    if (!textPlace(c, scale, r, at)) return;
+    float x = at.x, y = at.y, w = at.w, h = at.h;
     // Drawn like a picture, tinted by the vertex colour (the texture may be a shared page).
     SDL_Color k = sdlColor(c.color);
     const AtlasRegion& g = r.region;
@@ -177,6 +332,7 @@ void SdlRenderBackend::text(const DrawCommand& c, float scale) {
     SDL_RenderGeometry(renderer_, g.texture, v, 4, idx, 6);
     lastTexture_ = g.texture;
     ++drawCalls_;
+    pixels_ += w * h * pixelScale_;
 }
 
 void SdlRenderBackend::endFrame() {

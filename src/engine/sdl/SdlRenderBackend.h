@@ -2,6 +2,10 @@
 // colour on any four corners, with a picture sub-rectangle and a tint) and convex polygons as
 // SDL_RenderGeometry triangles, texts through the text cache, and clip rectangles. Coordinates
 // are logical pixels; the renderer's logical size scales and letterboxes them to the window.
+// What stays the same from frame to frame (a room's background, its props at rest, the
+// interface at rest) is drawn once into a render target, the still layer (SdlStillLayer.h), and
+// each frame shows that layer and draws only the rest over it; the picture is the same as
+// drawing every command. CUBBY_NO_LAYER_CACHE=1 in the environment turns the layer off.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +13,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/sdl/SdlRenderTextures.h"
+#include "engine/sdl/SdlStillLayer.h"
 #include "engine/sdl/SdlTextCache.h"
 
 struct SDL_Renderer;
@@ -24,6 +29,9 @@ namespace cubby::sdl {
 class SdlRenderBackend {
   public:
     explicit SdlRenderBackend(SDL_Renderer* renderer);
+    ~SdlRenderBackend();
+    SdlRenderBackend(const SdlRenderBackend&) = delete;
+    SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
 
     /// Clears to the list's background and draws every command (no present).
     void draw(const DrawList& list);
@@ -34,12 +42,32 @@ class SdlRenderBackend {
     SdlTextCache& texts() { return texts_; }
     /// Geometry calls made by the last draw() (benchmarks).
     int lastDrawCalls() const { return drawCalls_; }
+    /// Output pixels the last draw() filled or blended (clears, the layer, every picture, shape
+    /// and text, and the layer's own drawing when it was made again), and that in screens (the
+    /// letterboxed picture's pixels).
+    double lastPixels() const { return pixels_; }
+    double lastScreens() const { return screenPixels_ > 0 ? pixels_ / screenPixels_ : 0; }
+    /// Commands the last draw() drew live (all of them when the layer was not used).
+    int lastLiveCommands() const { return liveCommands_; }
+    /// Times the still layer was drawn.
+    int layersMade() const { return layersMade_; }
+    /// Turns the still layer on or off (on by default where render targets work).
+    void setLayerCache(bool on);
+    bool layerCache() const { return layerOn_; }
 
   private:
     /// Whether the letterboxed picture fills the whole window (no bars to clear).
     bool viewportFillsOutput() const;
     /// Whether the command is an opaque picture drawn upright over the whole logical screen.
     bool coversScreen(const DrawCommand& c, float scale);
+    static float shoelace(const std::vector<Vec2>& points);
+    /// Where a text lands (logical pixels) and its rendered picture; false when it shows nothing.
+    bool textPlace(const DrawCommand& c, float scale, SdlTextCache::Rendered& r, Rect& at);
+    /// Each command's bounds and whether it draws anything, for the still layer's plan.
+    void measure(const std::vector<DrawCommand>& commands, float scale);
+    bool makeLayer(const DrawList& list, float sx, float sy, float scale, int w, int h);
+    void command(const DrawCommand& c, float scale);
+    void clearTo(Color bg, float pixels);
     void quad(const DrawCommand& c, float scale);
     void polygon(const DrawCommand& c);
     void text(const DrawCommand& c, float scale);
@@ -52,6 +80,16 @@ class SdlRenderBackend {
     bool clipped_ = false;
     Rect clip_;
     int drawCalls_ = 0;
+    double pixels_ = 0;
+    float pixelScale_ = 1, screenPixels_ = 0;
+    int liveCommands_ = 0;
+    int layersMade_ = 0;
+    bool layerOn_ = true;
+    SdlStillLayer still_;
+    std::vector<Rect> bounds_;
+    std::vector<char> visible_;
+    SDL_Texture* layer_ = nullptr;
+    int layerW_ = 0, layerH_ = 0;
 };
 
 }  // namespace cubby::sdl
