@@ -221,7 +221,8 @@ cp "$work"/*.png "$out"/
 
 # The real mouse (X test events, the same a hand makes): the sponge dragged over Cubby soaps
 # him; dragged again and out of the window with the button still held, it is let go at once and
-# glides home, though the button is only lifted seconds later.
+# glides home, though the button is only lifted seconds later; held once more inside the window
+# while the keyboard focus goes elsewhere, it is let go as well.
 cat > "$work/mouse.cubby" <<'SCRIPT'
 store clear
 scene BathRoom
@@ -233,23 +234,34 @@ wait 7
 expect field @AnimationHandler AnimationHandler.isSoapOnBody = true
 expect static ObjectMotion.bathroomObjectsDragged = false
 expect field ShowerCanvas/Sponge PaintBrush.isMoving = false
-expect transform ShowerCanvas/Sponge = position (0.35, -1.75, -3) rotation (0, 0, 0) scale (0.7, 0.7, 0.7)
 screenshot MouseSoaped.png
+screenshot ready2.png
+wait 6
+expect static ObjectMotion.bathroomObjectsDragged = false
+expect field ShowerCanvas/Sponge PaintBrush.isMoving = false
+screenshot MouseFocusLost.png
 SCRIPT
 steps="move 297 585 sleep 0.2 down sleep 0.2"
 for y in 380 420 460 500 540 580 620; do for x in 120 160 200 240; do steps="$steps move $x $y"; done; done
 steps="$steps up sleep 0.5 move 297 585 sleep 0.5 down sleep 0.2 move 250 500 move 100 500"
 steps="$steps move -40 500 move -80 520 sleep 6 up"
+# Then held inside the window while the focus goes to another window: let go too.
+blur="move 297 585 sleep 0.2 down sleep 0.2 move 250 500 move 200 450 sleep 0.3 blur sleep 6 up"
 for tool in xwininfo python3; do
     command -v $tool > /dev/null || { echo "FAIL: $tool is missing (scripts/install-deps.sh installs it)"; exit 1; }
 done
 (cd "$work" && timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" sh -c \
     "\"$cubby\" --data-dir \"$work/mouse-data\" --script mouse.cubby & game=\$!
      python3 \"$here/lib/pointer.py\" \"Cubby's House\" \"$work/ready.png\" $steps
+     python3 \"$here/lib/pointer.py\" \"Cubby's House\" \"$work/ready2.png\" $blur
      wait \$game") || { echo "FAIL: the mouse run failed"; exit 1; }
-cp "$work"/MouseSoaped.png "$out"/
+cp "$work"/MouseSoaped.png "$work"/MouseFocusLost.png "$out"/
 
 . "$here/lib/checks.sh"
+# Let go both times, the sponge is back on the tub's rim (297, 585).
+for f in MouseSoaped MouseFocusLost; do
+    expect "mouse: $f: the sponge is home on the rim" "$(share $f.png 40x30+277+570 '#f2c531')" ">" 0.3
+done
 expect "mouse: foam patches on his head" \
     "$(ratio "$(share MouseSoaped.png 140x100+120+360 '#ffffff')" "$(share Clean.png 140x100+120+360 '#ffffff')")" ">" 3
 

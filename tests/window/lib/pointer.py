@@ -5,7 +5,8 @@ test goes through the same mouse events a player's hand makes.
 Usage: pointer.py WINDOW_NAME READY_FILE STEPS...
 Waits for READY_FILE to exist (the game's script writes it when the scene is set), finds the
 window by its name, then plays the steps: "move X Y" (window pixels from its top-left, may be
-outside it), "down", "up", "sleep SECONDS".
+outside it), "down", "up", "sleep SECONDS", "blur" (the keyboard focus goes to the root window,
+as when the player switches to another window).
 """
 import ctypes
 import os
@@ -43,6 +44,9 @@ def main():
                                           ctypes.c_int, ctypes.c_ulong]
     xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
                                           ctypes.c_ulong]
+    x11.XDefaultRootWindow.restype = ctypes.c_ulong
+    x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    x11.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_ulong]
     dpy = x11.XOpenDisplay(None)
     if not dpy:
         sys.exit("pointer.py: cannot open the display")
@@ -56,6 +60,10 @@ def main():
             i += 3
         elif w in ("down", "up"):
             xtst.XTestFakeButtonEvent(dpy, 1, 1 if w == "down" else 0, 0)
+            i += 1
+        elif w == "blur":
+            root = x11.XDefaultRootWindow(dpy)
+            x11.XSetInputFocus(dpy, root, 1, 0)  # RevertToPointerRoot, CurrentTime
             i += 1
         elif w == "sleep":
             x11.XFlush(dpy)
