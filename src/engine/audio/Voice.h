@@ -100,7 +100,8 @@ class Voice {
         float volume = 1;
     };
 
-    explicit Voice(Mixer* mixer) : mixer_(mixer) {}
+    // Room for every one-shot at once, so that starting one in play never touches the heap.
+    explicit Voice(Mixer* mixer) : mixer_(mixer) { oneShots_.reserve(kMaxOneShots); }
 
     /// Renders `frames` frames at `outRate` into `scratch` (stereo, overwritten), remembers them
     /// and adds them to `bus` unless muted.

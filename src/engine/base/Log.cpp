@@ -1,21 +1,24 @@
 #include "engine/base/Log.h"
 
 #include <cstdio>
-#include <deque>
 
 namespace cubby {
 namespace {
+constexpr size_t kRingSize = 512;
+constexpr size_t kFreshLimit = 10000;
+// Both lists are slots that keep their room when a line is dropped or taken, so that a line
+// written in play (a game's "Item type is 2") does not touch the heap once the slots have grown.
 struct LogState {
-    std::deque<std::string> ring;
+    std::vector<std::string> ring = std::vector<std::string>(kRingSize);
+    size_t ringStart = 0, ringCount = 0;
     std::vector<std::string> fresh;
+    size_t freshCount = 0;
     bool echo = true;
 };
 LogState& state() {
     static LogState s;
     return s;
 }
-constexpr size_t kRingSize = 512;
-constexpr size_t kFreshLimit = 10000;
 }  // namespace
 
 void Log::line(std::string_view text) {
@@ -23,21 +26,33 @@ void Log::line(std::string_view text) {
     if (s.echo) {
         std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
     }
-    s.ring.emplace_back(text);
-    if (s.ring.size() > kRingSize) s.ring.pop_front();
-    if (s.fresh.size() < kFreshLimit) s.fresh.emplace_back(text);
+    s.ring[(s.ringStart + s.ringCount) % kRingSize].assign(text);
+    if (s.ringCount < kRingSize)
+        ++s.ringCount;
+    else
+        s.ringStart = (s.ringStart + 1) % kRingSize;
+    if (s.freshCount < kFreshLimit) {
+        if (s.freshCount == s.fresh.size()) s.fresh.emplace_back();
+        s.fresh[s.freshCount++].assign(text);
+    }
 }
 
 std::vector<std::string> Log::takeNew() {
-    std::vector<std::string> out;
-    out.swap(state().fresh);
+    LogState& s = state();
+    std::vector<std::string> out(s.fresh.begin(),
+                                 s.fresh.begin() + static_cast<long>(s.freshCount));
+    s.freshCount = 0;
     return out;
 }
 
 std::vector<std::string> Log::recent(size_t count) {
-    const auto& ring = state().ring;
-    size_t start = ring.size() > count ? ring.size() - count : 0;
-    return {ring.begin() + static_cast<long>(start), ring.end()};
+    const LogState& s = state();
+    size_t start = s.ringCount > count ? s.ringCount - count : 0;
+    std::vector<std::string> out;
+    out.reserve(s.ringCount - start);
+    for (size_t i = start; i < s.ringCount; ++i)
+        out.push_back(s.ring[(s.ringStart + i) % kRingSize]);
+    return out;
 }
 
 void Log::setEcho(bool echo) {

@@ -25,7 +25,8 @@ bool keyLess(uint64_t a1, uint64_t b1, uint64_t a2, uint64_t b2) {
 // Fixtures whose boxes overlap a trigger's box.
 class OverlapQuery : public b2QueryCallback {
   public:
-    std::vector<b2Fixture*> hits;
+    explicit OverlapQuery(std::vector<b2Fixture*>& into) : hits(into) {}
+    std::vector<b2Fixture*>& hits;
     bool ReportFixture(b2Fixture* f) override {
         hits.push_back(f);
         return true;
@@ -76,7 +77,7 @@ void ContactTracker::collect(b2World& world, const std::vector<ColliderBase*>& c
         addFound(a, b, false, toVec(wm.normal), vb - va, first, n);
     }
 
-    OverlapQuery query;
+    OverlapQuery query(overlaps_);
     for (ColliderBase* t : colliders) {
         if (!t->isTrigger || t->fixtures().empty()) continue;
         for (b2Fixture* f : t->fixtures()) {
@@ -157,9 +158,9 @@ void ContactTracker::dispatch() {
         if (pairs_[i].alive) send(pairs_[i], true, e);
         if (pairs_[i].alive) send(pairs_[i], false, e);
     }
-    std::vector<Pair> ended;
-    ended.swap(exits_);
-    for (Pair& p : ended) {
+    ended_.clear();
+    ended_.swap(exits_);
+    for (Pair& p : ended_) {
         send(p, true, Event::Exit);
         send(p, false, Event::Exit);
     }

@@ -15,6 +15,7 @@
 #include "engine/scene/Ref.h"
 
 class b2Contact;
+class b2Fixture;
 class b2World;
 
 namespace cubby {
@@ -69,7 +70,10 @@ class ContactTracker {
     void sendFlat(const Pair& p, ColliderBase* self, ColliderBase* other, bool toA, Event e);
     void sendRoom(const Pair& p, ColliderBase* self, ColliderBase* other, bool toA, Event e);
 
-    std::vector<Pair> pairs_, next_, exits_;
+    // ended_ and overlaps_ are scratch lists kept here for their room: a steady step makes no
+    // heap allocation.
+    std::vector<Pair> pairs_, next_, exits_, ended_;
+    std::vector<b2Fixture*> overlaps_;
     std::vector<Found> found_;
     std::vector<Point> foundPoints_, points_;
     std::vector<Begin> begins_;

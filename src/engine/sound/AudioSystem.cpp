@@ -5,10 +5,17 @@
 
 namespace cubby {
 namespace {
-std::vector<std::string>& started() {
-    static std::vector<std::string> s;
+// The clips started since the runner last asked, in slots that keep their room between asks,
+// so that a sound starting in play does not touch the heap once the slots have grown.
+struct Started {
+    std::vector<std::string> slots;
+    size_t count = 0;
+};
+Started& started() {
+    static Started s;
     return s;
 }
+constexpr size_t kStartedLimit = 10000;
 // Clips are content assets: the clip's name is its content path, which is what the runner prints.
 [[maybe_unused]] const bool kClipLoader = [] {
     Assets::registerLoader<audio::AudioClip>([](const std::string& path, std::string& error) {
@@ -25,7 +32,10 @@ audio::Mixer& AudioSystem::mixer() {
     static audio::Mixer* m = [] {
         auto* mx = new audio::Mixer();  // lives for the whole run, also past static destruction
         mx->setClipStartedHook([](const std::string& name) {
-            if (started().size() < 10000) started().push_back(name);
+            Started& s = started();
+            if (s.count == kStartedLimit) return;
+            if (s.count == s.slots.size()) s.slots.emplace_back();
+            s.slots[s.count++].assign(name);
         });
         return mx;
     }();
@@ -38,15 +48,16 @@ audio::Microphone& AudioSystem::microphone() {
 }
 
 std::vector<std::string> AudioSystem::takeStartedClips() {
-    std::vector<std::string> out;
-    out.swap(started());
+    Started& s = started();
+    std::vector<std::string> out(s.slots.begin(), s.slots.begin() + static_cast<long>(s.count));
+    s.count = 0;
     return out;
 }
 
 void AudioSystem::reset() {
     mixer().setListenerPaused(false);
     mixer().setMasterVolume(1);
-    started().clear();
+    started().count = 0;
 }
 
 }  // namespace cubby
