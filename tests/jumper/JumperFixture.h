@@ -1,17 +1,17 @@
 // The jumping game on its real scene, headless: the built content, an in-memory store, the
-// game's class-wide flags back at their first-launch values, a fixed seed, and a small autopilot
-// that tilts towards the tile it can land on (the way a child's hands would), so that tests can
-// play whole games.
+// game's class-wide flags back at their first-launch values, a fixed seed, and the autopilot of
+// tools/jumperbot, which tilts towards the tile it can land on (the way a child's hands would), so
+// that tests can play whole games.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "../engine/Probe.h"
+#include "JumperBot.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerTarget.h"
@@ -31,14 +31,6 @@
 
 namespace cubby::test {
 
-/// What the autopilot is after besides climbing.
-struct BotGoal {
-    /// Item types it steers to when one is within reach (and avoids otherwise).
-    std::vector<int> wantItems;
-    /// Steer into the nearest enemy instead of away from enemies.
-    bool seekEnemy = false;
-};
-
 class JumperFixture : public ::testing::Test {
   protected:
     void SetUp() override;
@@ -57,17 +49,11 @@ class JumperFixture : public ::testing::Test {
     static void tap(GameObject* g);
     static void backKey();
 
-    /// The tilt the autopilot chooses now, rounded to hundredths.
-    float autopilot(const BotGoal& goal) const;
-    /// Plays with the autopilot, deciding every `every` frames, until `done` holds or the game is
-    /// over or `maxFrames` have passed. Each decision is also written as script lines.
-    void play(const BotGoal& goal, const std::function<bool()>& done, int maxFrames, int every = 4);
-
-    std::vector<GameObject*> activeWith(const char* typeName) const;
+    static std::vector<GameObject*> activeWith(const char* typeName) {
+        return jumperbot::activeWith(typeName);
+    }
 
     std::unique_ptr<Store> store;
-    /// "tilt X" and "frames N" lines of everything play() did.
-    std::vector<std::string> script;
 };
 
 }  // namespace cubby::test

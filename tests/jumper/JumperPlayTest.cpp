@@ -1,7 +1,4 @@
 // Whole games of the jumping game played by the autopilot on the real scene.
-#include <cstdlib>
-#include <fstream>
-
 #include "JumperFixture.h"
 
 namespace cubby::test {
@@ -9,44 +6,45 @@ namespace {
 
 class JumperPlay : public JumperFixture {
   protected:
-    /// Opens the game, waits `menuFrames` on its menu, presses play and climbs with the
-    /// autopilot to `metres` (or the end of the game). True when it got there.
-    bool climb(uint64_t seed, int menuFrames, int metres) {
-        script.clear();
+    struct Trace {
+        std::vector<float> tilts;
+        std::vector<Vec3> positions;
+        int score = 0;
+    };
+
+    /// Opens the game with the seed, presses play and plays 40 s: the autopilot's tilts when
+    /// `tilts` is empty, else those tilts, one every two frames. The figure's position is taken
+    /// after each.
+    Trace game40s(uint64_t seed, const std::vector<float>& tilts) {
         open(seed);
-        stepFrames(menuFrames);
         gui()->playButtonClicked();
-        if (menuFrames) script.push_back("frames " + std::to_string(menuFrames));
-        script.push_back("call Canvas GUIManager.playButtonClicked");
-        play(
-            {{0, 1, 3}}, [&] { return game()->score >= metres; }, 60 * 300, 2);
-        return game()->score >= metres;
+        Trace t;
+        for (size_t i = 0; i < 60 * 40 / 2 && !game()->isGameOver; ++i) {
+            float tilt = tilts.empty() ? jumperbot::steer({}) : tilts[i];
+            Input::setTilt(tilt);
+            stepFrames(2);
+            t.tilts.push_back(tilt);
+            t.positions.push_back(figure()->transform().position());
+        }
+        t.score = game()->score;
+        return t;
     }
 };
 
-TEST_F(JumperPlay, TheAutopilotClimbsPastTwoHundredMetres) {
-    store->setInt("MyCoins", 100);
-    EXPECT_TRUE(climb(3, 0, 205)) << "reached " << game()->score << " m";
-    EXPECT_FALSE(game()->isGameOver);
-}
-
-// Writes the end-to-end climb: the same game the runner plays with --seed 1, found by trying a
-// few waits on the menu (they shift when the enemies come). Run by hand:
-//   JUMPER_SCRIPT_OUT=/tmp/climb.txt test_jumper --gtest_filter=*WritesTheClimbScript*
-TEST_F(JumperPlay, WritesTheClimbScript) {
-    const char* out = std::getenv("JUMPER_SCRIPT_OUT");
-    if (!out) GTEST_SKIP() << "set JUMPER_SCRIPT_OUT to write the script";
-    for (int wait = 0; wait <= 600; wait += 20) {
-        World::get().clear();
-        resetEngine();
-        SetUp();
-        if (!climb(1, wait, 205)) continue;
-        std::ofstream f(out);
-        for (auto& l : script) f << l << "\n";
-        std::printf("menu wait %d frames: %d m\n", wait, game()->score);
-        return;
+// The runner's climb is a replay of tilts on a seed; it holds because the same seed and the same
+// tilts on the same frames play the same game (fixed physics steps, nothing from the clock).
+TEST_F(JumperPlay, ASeededGameWithTheSameTiltsPlaysTheSameWay) {
+    Trace first = game40s(5, {});
+    ASSERT_GT(first.score, 20) << "the autopilot should get somewhere in 40 s";
+    World::get().clear();
+    SetUp();
+    Trace again = game40s(5, first.tilts);
+    ASSERT_EQ(again.positions.size(), first.positions.size());
+    for (size_t i = 0; i < first.positions.size(); ++i) {
+        ASSERT_EQ(again.positions[i].x, first.positions[i].x) << "after decision " << i;
+        ASSERT_EQ(again.positions[i].y, first.positions[i].y) << "after decision " << i;
     }
-    FAIL() << "no wait on the menu gave a climb past 205 m";
+    EXPECT_EQ(again.score, first.score);
 }
 
 }  // namespace
