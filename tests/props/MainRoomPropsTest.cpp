@@ -3,6 +3,7 @@
 // switch silences them without stopping them, and the flush holds Cubby's listening for 2 s.
 #include "PropsFixture.h"
 #include "character/ExtraInteractions.h"
+#include "character/RoomContext.h"
 #include "character/SpriteAnimator.h"
 #include "shop/PopupPanel.h"
 
@@ -128,6 +129,26 @@ TEST_F(FlushHold, WithTheSoundOffTheLeverIsSilentAndHoldsNothing) {
     tap(at("Flush"));
     EXPECT_FALSE(ExtraInteractions::stopSoundRecordingDueToFlush);
     EXPECT_TRUE(sounds().empty());
+}
+
+TEST_F(FlushHold, AnOpenPanelOrTheControllersCoinsFlagLeaveTheExtrasAlone) {
+    openWithSound("BathRoom");
+    struct Row {
+        const char* what;
+        bool* flag;
+    };
+    const Row rows[] = {{"a pop-up", &RoomContext::popupPanelActive},
+                        {"the coins panel", &RoomContext::coinsPanelActive},
+                        {"the controller's coins flag", &controller()->coinsPanelActive}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        *r.flag = true;
+        // Pressed straight on its collider: the flag alone must hold it back.
+        at("Flush")->getComponent<ExtraInteractions>()->onPointerDown();
+        *r.flag = false;
+        EXPECT_FALSE(ExtraInteractions::stopSoundRecordingDueToFlush);
+        EXPECT_TRUE(sounds().empty());
+    }
 }
 
 TEST_F(FlushHold, ARoomThatOpensClearsAHoldLeftByTheLastOne) {

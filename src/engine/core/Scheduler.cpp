@@ -177,9 +177,22 @@ void Scheduler::resumeSlot(size_t index) {
 }
 
 void Scheduler::resumeRoutines(bool endOfFrame) {
-    std::vector<uint64_t> ids;
-    ids.reserve(routines_.size());
-    for (auto& s : routines_) ids.push_back(s.id);
+    // The list of ids is walked while routines run and may start or end others; a pass that
+    // starts inside another (a routine stepping the scheduler) gets a list of its own.
+    if (walkingDue_) {
+        std::vector<uint64_t> ids;
+        for (auto& s : routines_) ids.push_back(s.id);
+        resumeDue(ids, endOfFrame);
+        return;
+    }
+    walkingDue_ = true;
+    dueIds_.clear();
+    for (auto& s : routines_) dueIds_.push_back(s.id);
+    resumeDue(dueIds_, endOfFrame);
+    walkingDue_ = false;
+}
+
+void Scheduler::resumeDue(const std::vector<uint64_t>& ids, bool endOfFrame) {
     for (uint64_t id : ids) {
         auto it =
             std::find_if(routines_.begin(), routines_.end(), [&](auto& x) { return x.id == id; });

@@ -57,8 +57,12 @@ class Scheduler {
     };
     void resumeSlot(size_t index);
     void destroySlot(Slot& s);
+    void resumeDue(const std::vector<uint64_t>& ids, bool endOfFrame);
     std::vector<Invocation> invokes_;
     std::vector<Slot> routines_;
+    /// The routines due this pass, kept between frames so that a steady frame allocates nothing.
+    std::vector<uint64_t> dueIds_;
+    bool walkingDue_ = false;
     uint64_t nextSeq_ = 1;
     uint64_t nextRoutine_ = 1;
     int resumeDepth_ = 0;
