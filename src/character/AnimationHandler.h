@@ -199,6 +199,7 @@ class AnimationHandler : public Component {
     Rigidbody* petBody() const;
     void setBodyCollider(bool on);
     void setButtonFill(GameObject* button, float amount);
+    void rollBelt(float fps);
     void stopGymRoutine();
     void stopPlaygroundRoutine();
 

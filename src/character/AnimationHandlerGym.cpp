@@ -6,11 +6,14 @@
 // The series is the same on every run: the physics world steps at a fixed rate of game time, the
 // launch and every bounce give the pet the same velocity and push, and the fall watch reads the
 // pet's velocity after the steps, so the same presses give the same bounces.
+#include <cmath>
+
 #include "care/MyColliders.h"
 #include "catalogue/SoundSwitch.h"
 #include "character/AnimationHandler.h"
 #include "character/DetectActions.h"
 #include "character/RoomContext.h"
+#include "character/SpriteAnimator.h"
 #include "platform/physics.h"
 #include "platform/time.h"
 #include "platform/ui.h"
@@ -37,6 +40,9 @@ constexpr Vec3 kTreadmillInUse{0, -0.5f, 0};
 constexpr float kTreadmillAwayX = 7;
 constexpr float kTrampolineInUseX = 0.2f;
 constexpr float kTrampolineAwayX = 8;
+/// Frames a second of the treadmill's belt at speed 1.
+constexpr float kBeltWalkFps = 6;
+constexpr float kBeltRunFps = 8;
 /// The falls of one jump series.
 constexpr int kFallsPerSeries = 5;
 
@@ -75,6 +81,20 @@ void AnimationHandler::stopGymRoutine() {
 void AnimationHandler::stopPlaygroundRoutine() {
     if (playgroundRoutine) stopRoutine(playgroundRoutine);
     playgroundRoutine = {};
+}
+
+// The treadmill's belt (its picture animation) runs under Cubby's feet, faster as he runs
+// faster; put away, it stands still.
+void AnimationHandler::rollBelt(float fps) {
+    GameObject* t = treadmill.get();
+    auto* belt = t ? t->getComponent<SpriteAnimator>() : nullptr;
+    if (!belt || belt->animList.empty()) return;
+    if (fps <= 0) {
+        if (belt->isPlaying()) belt->Stop();
+        return;
+    }
+    belt->animList[0].fps = std::max(1, static_cast<int>(std::lround(fps)));
+    belt->Play(0);
 }
 
 void AnimationHandler::launchPet() {
@@ -164,6 +184,7 @@ Routine AnimationHandler::gymStart(std::string anim, float wait, float animLengt
     cancelInvoke("RevertToIdle");
     cancelInvoke("RemoveSlap");
     invoke("RevertToIdle", animLength);
+    rollBelt(animSpeed * (anim == "Run" ? kBeltRunFps : kBeltWalkFps));
     if (fresh && SoundSwitch::isOn()) {
         if (AudioSource* player = audioPlayingSource.get()) player->Stop();
         playSound(&InGameSoundManager::gym, 1);
@@ -173,6 +194,7 @@ Routine AnimationHandler::gymStart(std::string anim, float wait, float animLengt
 
 void AnimationHandler::RemoveTreadmill() {
     stopGymRoutine();
+    rollBelt(0);
     moveX(treadmill, kTreadmillAwayX);
     setButtonPicture(walkButton.get(), walkOn);
     setButtonPicture(runButton.get(), runOn);

@@ -5,6 +5,9 @@
 
 #include "RealRoom.h"
 #include "care/MyColliders.h"
+#include "character/PlaygroundBird.h"
+#include "character/SpriteAnimator.h"
+#include "character/Trampoline.h"
 #include "engine/ui/Image.h"
 #include "platform/physics.h"
 
@@ -30,6 +33,7 @@ class GymTest : public RealRoom {
     }
     float stateSpeed(const std::string& s) const { return anim->state(s).speed; }
     float treadmillX() const { return treadmill->transform.position().x; }
+    SpriteAnimator* belt() const { return treadmill->getComponent<SpriteAnimator>(); }
 
     GameObject* walk = nullptr;
     GameObject* runB = nullptr;
@@ -65,6 +69,8 @@ TEST_F(GymTest, RunPressesStepThroughFourSpeedsAndTheFifthStops) {
         EXPECT_EQ(picture(runB), ah->runOff);
         EXPECT_EQ(picture(walk), ah->walkOn);
         EXPECT_TRUE(ah->suspendActions);
+        EXPECT_TRUE(belt()->isPlaying()) << "the belt rolls under him";
+        EXPECT_EQ(belt()->animList[0].fps, std::lround(8 * levels[i].speed)) << "faster and faster";
     }
     std::vector<std::string> heard = sounds();
     EXPECT_FALSE(contains(heard, "sounds/gym.wav")) << "a speed change keeps the music going";
@@ -77,6 +83,7 @@ TEST_F(GymTest, RunPressesStepThroughFourSpeedsAndTheFifthStops) {
     EXPECT_EQ(picture(runB), ah->runOn);
     EXPECT_FALSE(ah->audioPlayingSource->isPlaying());
     EXPECT_FALSE(ah->suspendActions);
+    EXPECT_FALSE(belt()->isPlaying());
 }
 
 TEST_F(GymTest, WalkAndRunPressesBetweenExercises) {
@@ -362,6 +369,41 @@ TEST_F(TrampolineTest, AReactionDuringASeriesEndsItAndPlaysItsOwnState) {
     EXPECT_EQ(pet->transform.position(), ah->characterPosInPlayground);
     run(0.6f);
     EXPECT_EQ(state(), "Idle");
+}
+
+TEST_F(TrampolineTest, TheBirdsEggLandingOnHimMidSeriesEndsTheSeriesFirst) {
+    openPlayground();
+    tap(jump);
+    run(1.0f);
+    ASSERT_TRUE(ah->trampolineActive);
+    auto* bird = find("BirdPerch/Bird")->getComponent<PlaygroundBird>();
+    ASSERT_NE(bird, nullptr);
+    bird->ReleaseEgg();
+    const Vec3 p = pet->transform.position();
+    // Let go where it touches the top of his head, as when it falls on him from the bird.
+    bird->egg->transform.setPosition({p.x + 0.3f, p.y + 3.3f, 0.2f});
+    int frames = 0;
+    while (state() != "Hit" && frames < 120) {
+        stepFrames(1);
+        ++frames;
+    }
+    ASSERT_EQ(state(), "Hit") << "the egg lands on him";
+    EXPECT_FALSE(ah->trampolineActive);
+    EXPECT_EQ(trampolineX(), 8);
+    EXPECT_TRUE(barShown());
+    EXPECT_FALSE(colliders->body->enabled());
+    // A landing on the bed reported in the same physics step as the egg bounces nobody now.
+    Collision landing;
+    landing.rigidbody = body;
+    landing.gameObject = pet;
+    landing.relativeVelocity = {0, -6, 0};
+    trampoline->getComponent<cubby::Trampoline>()->onCollisionEnter(landing);
+    EXPECT_EQ(state(), "Hit");
+    EXPECT_FALSE(ah->isJumping);
+    EXPECT_EQ(body->velocity, Vec3{});
+    run(1.1f);
+    EXPECT_EQ(state(), "Idle");
+    EXPECT_EQ(pet->transform.position(), ah->characterPosInPlayground);
 }
 
 TEST_F(TrampolineTest, NothingStartsUnderAPanelOrOverAnInstrument) {

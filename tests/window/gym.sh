@@ -52,7 +52,7 @@ honey='#f5b942'
 
 # The treadmill's dark belt shows beside Cubby's feet while he walks, not while he rests.
 expect "gym: the belt is under Cubby while he walks" \
-    "$(ratio "$(stat GymWalk.png 40x20+152+578 mean)" "$(stat Gym.png 40x20+152+578 mean)")" "<" 0.8
+    "$(ratio "$(stat GymWalk.png 40x20+152+636 mean)" "$(stat Gym.png 40x20+152+636 mean)")" "<" 0.8
 # At the second speed the lower half of the run button is gold (more green than the red shoe).
 expect "gym: the run button fills with gold" \
     "$(stat GymRun.png 50x20+33+575 mean.g)" ">" "$(stat Gym.png 50x20+33+575 'mean.g + 0.1')"

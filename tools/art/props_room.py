@@ -358,28 +358,31 @@ def blanket_pattern(d, x0, y0, x1, y1):
 
 # ------------------------------------------------------------------ gym and playground
 
-def treadmill():
-    """Side view; the belt's top is 1.00 below the picture's centre, so at the gym's spot
-    (0, -0.5) the belt is at world y -1.5, where the pet's soles go."""
-    d = Doc(440, 444)
-    post = [path(P("M", 366, 340, "L", 396, 126), fill="none", **stroke_kw(18)),
-            path(P("M", 366, 340, "L", 396, 126), fill="none", stroke="#8d98a5",
+def treadmill(belt_shift=0):
+    """Side view; the belt's top is 2.00 below the picture's centre, so at the gym's spot
+    (0, -0.5) the belt is at world y -2.5, where the pet's soles go, and the console stands at
+    his chest. `belt_shift` moves the belt's stripes back along it (the frames of the running
+    belt)."""
+    d = Doc(440, 544)
+    top, belt = 50, 150  # how far the console and the belt sit below their first drawing
+    post = [path(P("M", 366, 340 + belt, "L", 396, 126 + top), fill="none", **stroke_kw(18)),
+            path(P("M", 366, 340 + belt, "L", 396, 126 + top), fill="none", stroke="#8d98a5",
                  stroke_width=9, stroke_linecap="round"),
-            path(P("M", 396, 132, "L", 296, 150), fill="none", **stroke_kw(12)),
-            path(P("M", 396, 132, "L", 296, 150), fill="none", stroke="#c9d3dc",
+            path(P("M", 396, 132 + top, "L", 296, 150 + top), fill="none", **stroke_kw(12)),
+            path(P("M", 396, 132 + top, "L", 296, 150 + top), fill="none", stroke="#c9d3dc",
                  stroke_width=5, stroke_linecap="round"),
-            rect(356, 96, 74, 40, 12, fill=soft(d, "#6d7a88", "#3f4a56"), **O4),
-            rect(368, 106, 34, 14, 4, fill="#9ff0d8"),
-            circle(414, 113, 6, fill="#ef6b63")]
+            rect(356, 96 + top, 74, 40, 12, fill=soft(d, "#6d7a88", "#3f4a56"), **O4),
+            rect(368, 106 + top, 34, 14, 4, fill="#9ff0d8"),
+            circle(414, 113 + top, 6, fill="#ef6b63")]
     d.add(post)
-    d.add(rect(16, 322, 380, 54, 27, fill=soft(d, "#5b5560", "#2f2a33"), **O),
-          rect(30, 326, 352, 14, 7, fill="#6d6775"),
-          circle(44, 349, 18, fill=SILVER, **O4), circle(368, 349, 18, fill=SILVER, **O4))
+    d.add(rect(16, 322 + belt, 380, 54, 27, fill=soft(d, "#5b5560", "#2f2a33"), **O),
+          rect(30, 326 + belt, 352, 14, 7, fill="#6d6775"),
+          circle(44, 349 + belt, 18, fill=SILVER, **O4),
+          circle(368, 349 + belt, 18, fill=SILVER, **O4))
     for x in range(80, 340, 40):
-        d.add(line(x, 328, x + 10, 328, stroke="#a59fad", stroke_width=3))
-    d.add(rect(40, 376, 30, 50, 8, fill="#8d98a5", **O4),
-          rect(340, 376, 30, 50, 8, fill="#8d98a5", **O4),
-          rect(20, 420, 380, 18, 9, fill=soft(d, "#ef6b63", "#c94a45"), **O4))
+        d.add(line(x - belt_shift, 328 + belt, x + 10 - belt_shift, 328 + belt, stroke="#a59fad",
+                   stroke_width=3))
+    d.add(rect(20, 374 + belt, 380, 18, 9, fill=soft(d, "#ef6b63", "#c94a45"), **O4))
     return d
 
 
@@ -692,8 +695,10 @@ ITEMS = [
     ("lightSwitch", lambda: light_switch(True), "wall light switch, on"),
     ("lightSwitchOff", lambda: light_switch(False), "wall light switch, off (same size)"),
     # gym
-    ("treadmill", treadmill, "treadmill, side view, console at the right; the belt top is 1.00 "
-     "below its centre (at the gym spot (0, -0.5) the belt is at world y -1.5)"),
+    ("treadmill", treadmill, "treadmill, side view, console at the right; the belt top is 2.00 "
+     "below its centre (at the gym spot (0, -0.5) the belt is at world y -2.5)"),
+    ("treadmillRolling", lambda: treadmill(20), "the treadmill with its belt's stripes moved "
+     "back half a step (same size): with treadmill.svg, the two frames of the running belt"),
     ("dumbbell", dumbbell, "dumbbell"),
     ("kettlebell", kettlebell, "kettlebell"),
     ("gymBall", gym_ball, "exercise ball"),

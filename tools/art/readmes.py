@@ -38,7 +38,7 @@ Placements that match the room backgrounds (world units, sprite at scale 1 unles
 | BathRoom | bathWater | see its note | between the background and bathTubFront |
 | BedRoom | clock / clockRinging | (3.80, -0.72), scale 0.55 | on the nightstand |
 | BedRoom | lamp / lampOff | (2.20, 2.65), scale 0.7 | on the window sill |
-| Gym | treadmill | (0, -0.5) in use, x = 7 away | the belt is at y -1.5 |
+| Gym | treadmill | (0, -0.5) in use, x = 7 away | the belt is at y -2.5 |
 | PlayGround | trampoline | (0.2, -3.78) in use, x = 8 away | the pet's soles at y -3.5 land on its bed |
 | PlayGround | bird (+ egg as its child) | (3.40, 1.70) under "BirdPerch" | hovering right of Cubby, clear of his head |
 | PlayGround | rock | (-3.30, -4.40) | |
@@ -61,7 +61,7 @@ below the body centre):
 | MainRoom | (0.00, -1.50) | -3.50 | on the rug, in front of the sofa |
 | BathRoom | (0.00, -1.50) | -3.50 | in front of the sink; the shower spot should be right of centre (x > 0) |
 | BedRoom, awake in bed | (-0.10, -1.38), rotation z = 90, scale 0.85 | | lying on its back, head on the pillow, between bedTop and bedBottom |
-| Gym | (0.00, -0.50) | -1.50 | on the treadmill's belt when the treadmill is at (0, -0.5) |
+| Gym | (0.00, -0.50) | -2.50 | on the treadmill's belt when the treadmill is at (0, -0.5) |
 | PlayGround | (0.20, -1.50) | -3.50 | on the grass; on the trampoline's bed when it is at (0.2, -3.78) |
 
 `bedTop` and `bedBottom` are full-screen overlays in the same frame as `bedRoom` (place both at
