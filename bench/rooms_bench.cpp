@@ -191,6 +191,11 @@ void BM_RoomWindowFrame(benchmark::State& state) {
     state.counters["draws"] =
         static_cast<double>(cubby::RenderModule::get().lastDrawList().commands().size());
     state.counters["layers_made"] = backend.layersMade() - made;
+    // Picture memory: the atlas pages, the pictures' own textures, the copies kept to refill
+    // the atlas.
+    state.counters["atlas_mb"] = static_cast<double>(backend.textures().atlas().pageBytes()) / 1e6;
+    state.counters["own_mb"] = static_cast<double>(backend.textures().ownTextureBytes()) / 1e6;
+    state.counters["kept_mb"] = static_cast<double>(backend.textures().keptBytes()) / 1e6;
     state.SetLabel(room + " (" + window.driverName() + ")");
     cubby::World::get().clear();
     window.close();

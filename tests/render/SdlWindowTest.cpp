@@ -120,7 +120,7 @@ TEST_F(DummyWindow, PicturesAreRasterisedOncePerSizeStepAndShareOnePage) {
     // A PNG is decoded, not rasterised, and packed beside them.
     EXPECT_EQ(tex.get(*png, {30, 20}).texture, a.texture);
     EXPECT_EQ(tex.rasterCount(), 2u);
-    // A picture bigger than half a page has a texture of its own.
+    // A picture bigger than a quarter of the largest page has a texture of its own.
     sdl::AtlasRegion huge = tex.get(*badge, {2400, 1200});
     EXPECT_NE(huge.texture, a.texture);
     EXPECT_FLOAT_EQ(huge.u1, 1);
@@ -139,7 +139,8 @@ TEST_F(DummyWindow, AtlasPagesStartSmallAndGrowKeepingTheirPictures) {
     ASSERT_EQ(atlas.pageCount(), 1);
     EXPECT_EQ(atlas.pageSize(0), sdl::SdlRenderAtlas::kFirstPageSize);
     EXPECT_NEAR((small.u1 - small.u0) * static_cast<float>(atlas.pageSize(0)), 100, 1);
-    tex.get(*badge, {700, 350});  // too wide for a 512 page
+    for (Vec2 size : {Vec2{400, 200}, Vec2{450, 225}, Vec2{300, 150}})  // 512 is too small
+        tex.get(*badge, size);
     EXPECT_EQ(atlas.pageCount(), 1);
     EXPECT_EQ(atlas.pageSize(0), 1024);
     EXPECT_EQ(atlas.pageBytes(), 1024u * 1024u * 4u);

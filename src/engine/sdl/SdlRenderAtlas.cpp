@@ -59,21 +59,22 @@ void SdlRenderAtlas::clear() {
 }
 
 bool SdlRenderAtlas::fits(int w, int h) const {
-    // Big pictures (room backgrounds) are drawn alone anyway; packing them would only crowd out
-    // the small ones.
-    return w + 2 * kPadding <= size_ / 2 && h + 2 * kPadding <= size_ / 2;
+    // Big pictures (room backgrounds, tall props) are drawn alone anyway; packing them would
+    // only crowd out the small ones and grow the page to its largest size.
+    return w + 2 * kPadding <= size_ / 4 && h + 2 * kPadding <= size_ / 4;
 }
 
 void SdlRenderAtlas::resetPage(Page& p) {
-    p.shelves.clear();
-    p.nextY = 0;
+    p.skyline.assign(1, {0, 0, p.size});
+    p.used = false;
     ++p.generation;
-    // The white block first, on a shelf of its own height.
+    // The white block first, in the top-left corner.
     std::vector<Uint32> white(static_cast<size_t>(kWhite * kWhite), 0xffffffffu);
     SDL_Rect r{0, 0, kWhite, kWhite};
     SDL_UpdateTexture(p.texture, &r, white.data(), kWhite * 4);
-    p.shelves.push_back({0, kWhite, kWhite});
-    p.nextY = kWhite;
+    int x = 0, y = 0;
+    place(p, kWhite, kWhite, x, y);
+    p.used = false;
 }
 
 bool SdlRenderAtlas::makePage(Page& p, int size) {
@@ -128,7 +129,13 @@ bool SdlRenderAtlas::grow(Page& p) {
     }
     SDL_DestroyTexture(p.texture);
     p.texture = bigger;
+    // The new columns on the right are empty; everything below the old size stays free too.
+    int old = p.size;
     p.size = size;
+    if (!p.skyline.empty() && p.skyline.back().y == 0)
+        p.skyline.back().w += size - old;
+    else
+        p.skyline.push_back({old, 0, size - old});
     SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
     // The slots keep their pixel places; only their 0..1 corners change, and those are worked
@@ -137,20 +144,48 @@ bool SdlRenderAtlas::grow(Page& p) {
 }
 
 bool SdlRenderAtlas::place(Page& p, int w, int h, int& x, int& y) {
-    // The lowest shelf that takes it without wasting more than a third of its height.
-    Shelf* best = nullptr;
-    for (Shelf& s : p.shelves)
-        if (s.h >= h && s.h <= h + h / 3 + 4 && s.x + w <= p.size && (!best || s.h < best->h))
-            best = &s;
-    if (!best && p.nextY + h <= p.size && w <= p.size) {
-        p.shelves.push_back({p.nextY, h, 0});
-        p.nextY += h;
-        best = &p.shelves.back();
+    // Skyline packing: the page's filled part is a row of segments of different heights; the
+    // picture goes where its top edge stays lowest (then leftmost), so pictures of mixed sizes
+    // pack closely and a page grows only when it is really full.
+    int bestY = p.size, bestX = -1;
+    size_t bestI = 0;
+    for (size_t i = 0; i < p.skyline.size(); ++i) {
+        int left = p.skyline[i].x;
+        if (left + w > p.size) break;
+        int top = 0;
+        for (size_t j = i; j < p.skyline.size() && p.skyline[j].x < left + w; ++j)
+            top = std::max(top, p.skyline[j].y);
+        if (top + h <= p.size && top < bestY) {
+            bestY = top;
+            bestX = left;
+            bestI = i;
+        }
     }
-    if (!best) return false;
-    x = best->x;
-    y = best->y;
-    best->x += w;
+    if (bestX < 0) return false;
+    // The new segment over [bestX, bestX + w), cutting back the ones it covers.
+    const int right = bestX + w;
+    size_t j = bestI;
+    while (j < p.skyline.size() && p.skyline[j].x + p.skyline[j].w <= right) ++j;
+    if (j < p.skyline.size() && p.skyline[j].x < right) {
+        int cut = right - p.skyline[j].x;
+        p.skyline[j].x += cut;
+        p.skyline[j].w -= cut;
+    }
+    p.skyline.erase(p.skyline.begin() + static_cast<long>(bestI),
+                    p.skyline.begin() + static_cast<long>(j));
+    p.skyline.insert(p.skyline.begin() + static_cast<long>(bestI), {bestX, bestY + h, w});
+    // Neighbours of the same height become one.
+    for (size_t k = 0; k + 1 < p.skyline.size();) {
+        if (p.skyline[k].y == p.skyline[k + 1].y) {
+            p.skyline[k].w += p.skyline[k + 1].w;
+            p.skyline.erase(p.skyline.begin() + static_cast<long>(k) + 1);
+        } else {
+            ++k;
+        }
+    }
+    x = bestX;
+    y = bestY;
+    p.used = true;
     return true;
 }
 
@@ -260,7 +295,7 @@ AtlasRegion SdlRenderAtlas::white(SDL_Texture* page) {
 void SdlRenderAtlas::dropUnused(uint64_t frame, uint64_t keepFrames) {
     // Emptied, not destroyed: the slots of its pictures go stale and they come back when drawn.
     for (Page& p : pages_)
-        if (frame - p.lastUsed > keepFrames && p.nextY > kWhite) resetPage(p);
+        if (frame - p.lastUsed > keepFrames && p.used) resetPage(p);
 }
 
 }  // namespace cubby::sdl

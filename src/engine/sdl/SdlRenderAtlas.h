@@ -1,7 +1,7 @@
 // Pictures packed into a few large textures ("pages"), so that consecutive draws of different
 // pictures share one texture and the renderer can batch them: under a software rasteriser and
-// on phones alike, switching textures costs more than drawing. Each page is filled shelf by
-// shelf; every picture gets a border of its own edge pixels so smooth filtering never bleeds
+// on phones alike, switching textures costs more than drawing. Each page is packed along a
+// skyline; every picture gets a border of its own edge pixels so smooth filtering never bleeds
 // its neighbours in. A page also holds a white block that flat colour shapes draw with, so they
 // need no texture switch either. Pages start small (a room needs a few megabytes of pictures,
 // not 16 MB a page) and double in size, keeping what they hold, until they reach the largest
@@ -53,7 +53,8 @@ class SdlRenderAtlas {
     SdlRenderAtlas(const SdlRenderAtlas&) = delete;
     SdlRenderAtlas& operator=(const SdlRenderAtlas&) = delete;
 
-    /// Whether a picture of this size is packed at all (bigger ones get their own texture).
+    /// Whether a picture of this size is packed at all: up to a quarter of the largest page a
+    /// side (bigger ones get their own texture).
     bool fits(int w, int h) const;
     /// Copies a picture (any pixel format) into a page; false when it does not fit or the
     /// renderer refused.
@@ -84,15 +85,15 @@ class SdlRenderAtlas {
     size_t pageBytes() const;
 
   private:
-    struct Shelf {
-        int y, h, x;
+    struct Segment {  // a stretch of the skyline: from x, w wide, filled up to y
+        int x, y, w;
     };
     struct Page {
         SDL_Texture* texture = nullptr;
         int size = 0;
         uint32_t generation = 1;
-        std::vector<Shelf> shelves;
-        int nextY = 0;
+        std::vector<Segment> skyline;
+        bool used = false;  // holds a picture (not only the white block)
         uint64_t lastUsed = 0;
     };
     bool place(Page& p, int w, int h, int& x, int& y);

@@ -101,9 +101,27 @@ AtlasRegion SdlRenderTextures::regionOf(Entry& e) {
     return atlas_.use(e.picture, frame_);
 }
 
+size_t SdlRenderTextures::ownTextureBytes() const {
+    size_t n = 0;
+    for (const auto& [k, e] : textures_)
+        if (e.own) n += static_cast<size_t>(e.w) * static_cast<size_t>(e.h) * 4;
+    return n;
+}
+
+size_t SdlRenderTextures::keptBytes() const {
+    size_t n = 0;
+    for (const auto& [k, e] : textures_)
+        if (e.picture.surface)
+            n += static_cast<size_t>(e.picture.surface->pitch) *
+                 static_cast<size_t>(e.picture.surface->h);
+    return n;
+}
+
 AtlasRegion SdlRenderTextures::store(const Key& key, SDL_Surface* s) {
     Entry e;
     e.lastUsed = frame_;
+    e.w = s->w;
+    e.h = s->h;
     e.opaque = everyPixelOpaque(s);
     if ((e.opaque && s->w * s->h >= kOwnOpaqueArea) || !atlas_.keep(s, e.picture)) {
         e.own = SDL_CreateTextureFromSurface(renderer_, s);

@@ -5,7 +5,7 @@
 // A picture that is opaque everywhere (a room's background) is rasterised at exactly the size
 // it is shown, gets a texture of its own when it is big and is drawn without blending; one that
 // keeps changing size falls back to the steps after a few sizes.
-// Pictures up to half a page in size are packed into the atlas (SdlRenderAtlas.h) so that
+// Pictures up to a quarter of a page a side are packed into the atlas (SdlRenderAtlas.h) so that
 // drawing them needs no texture switches; bigger ones get a texture of their own.
 // Rasterised pictures are kept on disk too (SdlPictureCache.h), so a warm start rasterises none.
 // A picture that cannot be read is drawn as a magenta-and-white checker, with one log line.
@@ -61,11 +61,16 @@ class SdlRenderTextures {
     /// Pictures read back from the disk cache instead of being rasterised.
     uint64_t diskHits() const { return disk_.hits(); }
     size_t textureCount() const { return textures_.size(); }
+    /// Bytes of the pictures' own textures, and of the pictures kept in memory to refill the
+    /// atlas (4 a pixel; benchmarks).
+    size_t ownTextureBytes() const;
+    size_t keptBytes() const;
 
   private:
     struct Entry {
         AtlasPicture picture;        // packed in the atlas, or
         SDL_Texture* own = nullptr;  // a texture of its own (big pictures)
+        int w = 0, h = 0;
         bool opaque = false;
         uint64_t lastUsed = 0;
     };
