@@ -102,6 +102,11 @@ TEST_F(DummyWindow, PicturesAreRasterisedOncePerSizeStepAndShareOnePage) {
     sdl::AtlasRegion a = tex.get(*badge, {200, 100});
     EXPECT_EQ(tex.rasterCount(), 1u);
     EXPECT_FALSE(a.opaque);
+    // Its quads are cut to the ellipse's box (x 2..198, y 2..98 of 200 x 100) and a texel more.
+    EXPECT_NEAR(a.tx0, 1.0f / 200, 0.006f);
+    EXPECT_NEAR(a.tx1, 199.0f / 200, 0.006f);
+    EXPECT_NEAR(a.ty0, 1.0f / 100, 0.011f);
+    EXPECT_NEAR(a.ty1, 99.0f / 100, 0.011f);
     // Drawn again, or a little smaller (within the same quarter-octave step): no new raster.
     sdl::AtlasRegion again = tex.get(*badge, {180, 90});
     EXPECT_EQ(tex.rasterCount(), 1u);

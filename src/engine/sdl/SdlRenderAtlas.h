@@ -34,11 +34,14 @@ struct AtlasPicture {
 };
 
 /// A texture and the picture's corners in it (0..1). `opaque`: a texture of its own whose every
-/// pixel is opaque, which may be drawn without blending.
+/// pixel is opaque, which may be drawn without blending. `trim`: the part of the picture (0..1
+/// of the picture, x right, y down) outside which every texel is fully transparent, with a texel
+/// of margin, so a quad cut down to it draws exactly the same pixels.
 struct AtlasRegion {
     SDL_Texture* texture = nullptr;
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     bool opaque = false;
+    float tx0 = 0, ty0 = 0, tx1 = 1, ty1 = 1;
 };
 
 class SdlRenderAtlas {

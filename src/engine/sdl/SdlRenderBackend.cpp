@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -18,6 +19,39 @@ Uint8 byte(float v) {
 }
 SDL_Color sdlColor(Color c) {
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+/// A picture's quad cut down to the picture's trim (AtlasRegion::trim): its corners and their
+/// picture coordinates (0..1). False when no texel of it shows.
+bool cutQuad(const DrawCommand& c, const AtlasRegion& r, Vec2 at[4], Vec2 pic[4]) {
+    // Along each side, the picture coordinate is start + s * span for s in 0..1 (a flip has a
+    // negative span).
+    auto range = [](float start, float span, float lo, float hi, float& s0, float& s1) {
+        if (span == 0) {
+            s0 = 0;
+            s1 = 1;
+            return start >= lo && start <= hi;
+        }
+        float a = (lo - start) / span, b = (hi - start) / span;
+        if (a > b) std::swap(a, b);
+        s0 = std::max(0.0f, a);
+        s1 = std::min(1.0f, b);
+        return s0 < s1;
+    };
+    float s0, s1, t0, t1;
+    if (!range(c.uv.x, c.uv.w, r.tx0, r.tx1, s0, s1) ||
+        !range(c.uv.y, c.uv.h, r.ty0, r.ty1, t0, t1))
+        return false;
+    const Vec2* p = c.points.data();
+    auto point = [p](float s, float t) {
+        Vec2 top = p[0] + (p[1] - p[0]) * s, bottom = p[3] + (p[2] - p[3]) * s;
+        return top + (bottom - top) * t;
+    };
+    const float ss[4] = {s0, s1, s1, s0}, ts[4] = {t0, t0, t1, t1};
+    for (int i = 0; i < 4; ++i) {
+        at[i] = point(ss[i], ts[i]);
+        pic[i] = {c.uv.x + ss[i] * c.uv.w, c.uv.y + ts[i] * c.uv.h};
+    }
+    return true;
 }
 // Scratch buffers for polygons, reused from frame to frame (drawing is on the main thread).
 std::vector<SDL_Vertex> vertices_;
@@ -86,11 +120,11 @@ void SdlRenderBackend::setLayerCache(bool on) {
     still_.invalidate();
 }
 
-float SdlRenderBackend::shoelace(const std::vector<Vec2>& points) {
+float SdlRenderBackend::shoelace(const Vec2* points, size_t n) {
     float a = 0;
-    for (size_t i = 0; i < points.size(); ++i) {
+    for (size_t i = 0; i < n; ++i) {
         const Vec2& p = points[i];
-        const Vec2& q = points[(i + 1) % points.size()];
+        const Vec2& q = points[(i + 1) % n];
         a += p.x * q.y - q.x * p.y;
     }
     return std::fabs(a) / 2;
@@ -125,9 +159,18 @@ void SdlRenderBackend::measure(const std::vector<DrawCommand>& commands, float s
         } else {
             shows = shows && c.points.size() >= (c.kind == DrawCommand::Kind::Quad ? 4u : 3u) &&
                     (c.kind != DrawCommand::Kind::Quad || c.points.size() == 4);
+            Vec2 at[4], pic[4];
+            const Vec2* corners = c.points.data();
+            size_t count = c.points.size();
+            if (shows && c.kind == DrawCommand::Kind::Quad && c.sprite) {
+                // A picture's bounds are those of its visible part.
+                AtlasRegion r = textures_.get(*c.sprite, c.rasterSize * scale);
+                shows = r.texture && cutQuad(c, r, at, pic);
+                corners = at;
+            }
             if (shows) {
-                float x0 = c.points[0].x, x1 = x0, y0 = c.points[0].y, y1 = y0;
-                for (Vec2 p : c.points) {
+                float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+                for (Vec2 p : std::span(corners, count)) {
                     x0 = std::min(x0, p.x);
                     x1 = std::max(x1, p.x);
                     y0 = std::min(y0, p.y);
@@ -275,18 +318,20 @@ void SdlRenderBackend::quad(const DrawCommand& c, float scale) {
     if (r.opaque)
         SDL_SetTextureBlendMode(r.texture,
                                 c.color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    // Only the part of the picture that is not fully transparent (the same pixels, fewer of
+    // them to blend).
+    Vec2 at[4], pic[4];
+    if (!cutQuad(c, r, at, pic)) return;
     SDL_Color col = sdlColor(c.color);
     const float du = r.u1 - r.u0, dv = r.v1 - r.v0;
-    const float u0 = r.u0 + c.uv.x * du, v0 = r.v0 + c.uv.y * dv;
-    const float u1 = r.u0 + (c.uv.x + c.uv.w) * du, v1 = r.v0 + (c.uv.y + c.uv.h) * dv;
-    const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
     SDL_Vertex v[4];
-    for (size_t i = 0; i < 4; ++i) v[i] = {{c.points[i].x, c.points[i].y}, col, uv[i]};
+    for (size_t i = 0; i < 4; ++i)
+        v[i] = {{at[i].x, at[i].y}, col, {r.u0 + pic[i].x * du, r.v0 + pic[i].y * dv}};
     static const int idx[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, r.texture, v, 4, idx, 6);
     lastTexture_ = r.texture;
     ++drawCalls_;
-    pixels_ += shoelace(c.points) * pixelScale_;
+    pixels_ += shoelace(at, 4) * pixelScale_;
 }
 
 void SdlRenderBackend::polygon(const DrawCommand& c) {
@@ -313,7 +358,7 @@ void SdlRenderBackend::polygon(const DrawCommand& c) {
                        indices_.data(), static_cast<int>(indices_.size()));
     lastTexture_ = r.texture;
     ++drawCalls_;
-    pixels_ += shoelace(c.points) * pixelScale_;
+    pixels_ += shoelace(c.points.data(), c.points.size()) * pixelScale_;
 }
 
 void SdlRenderBackend::text(const DrawCommand& c, float scale) {

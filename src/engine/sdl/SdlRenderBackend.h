@@ -60,7 +60,7 @@ class SdlRenderBackend {
     bool viewportFillsOutput() const;
     /// Whether the command is an opaque picture drawn upright over the whole logical screen.
     bool coversScreen(const DrawCommand& c, float scale);
-    static float shoelace(const std::vector<Vec2>& points);
+    static float shoelace(const Vec2* points, size_t n);
     /// Where a text lands (logical pixels) and its rendered picture; false when it shows nothing.
     bool textPlace(const DrawCommand& c, float scale, SdlTextCache::Rendered& r, Rect& at);
     /// Each command's bounds and whether it draws anything, for the still layer's plan.

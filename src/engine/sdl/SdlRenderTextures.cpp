@@ -55,6 +55,41 @@ int pageSizeFor(SDL_Renderer* r) {
     return kPageSize;
 }
 
+/// The part of a picture holding any texel that is not fully transparent, grown by a texel (so
+/// that smooth filtering at its edge reads only transparent texels beyond it), as 0..1 of the
+/// picture: {x0, y0, x1, y1}. An empty picture gets an empty box.
+void contentBox(SDL_Surface* s, float box[4]) {
+    if (!s->format->Amask || s->w <= 0 || s->h <= 0) return;
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+    const Uint32 amask = s->format->Amask;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                          static_cast<ptrdiff_t>(y) * s->pitch);
+        int first = -1, last = -1;
+        for (int x = 0; x < s->w; ++x)
+            if (row[x] & amask) {
+                if (first < 0) first = x;
+                last = x;
+            }
+        if (first < 0) continue;
+        x0 = std::min(x0, first);
+        x1 = std::max(x1, last);
+        y0 = std::min(y0, y);
+        y1 = y;
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    if (x1 < 0) {
+        box[0] = box[1] = box[2] = box[3] = 0;
+        return;
+    }
+    const float w = static_cast<float>(s->w), h = static_cast<float>(s->h);
+    box[0] = static_cast<float>(std::max(0, x0 - 1)) / w;
+    box[1] = static_cast<float>(std::max(0, y0 - 1)) / h;
+    box[2] = static_cast<float>(std::min(s->w, x1 + 2)) / w;
+    box[3] = static_cast<float>(std::min(s->h, y1 + 2)) / h;
+}
+
 const std::string kPlaceholderKey = "<placeholder>";
 }  // namespace
 
@@ -97,8 +132,13 @@ std::pair<int, int> SdlRenderTextures::exactSize(Vec2 out) {
 
 AtlasRegion SdlRenderTextures::regionOf(Entry& e) {
     e.lastUsed = frame_;
-    if (e.own) return {e.own, 0, 0, 1, 1, e.opaque};
-    return atlas_.use(e.picture, frame_);
+    AtlasRegion r =
+        e.own ? AtlasRegion{e.own, 0, 0, 1, 1, e.opaque} : atlas_.use(e.picture, frame_);
+    r.tx0 = e.trim[0];
+    r.ty0 = e.trim[1];
+    r.tx1 = e.trim[2];
+    r.ty1 = e.trim[3];
+    return r;
 }
 
 size_t SdlRenderTextures::ownTextureBytes() const {
@@ -123,6 +163,7 @@ AtlasRegion SdlRenderTextures::store(const Key& key, SDL_Surface* s) {
     e.w = s->w;
     e.h = s->h;
     e.opaque = everyPixelOpaque(s);
+    if (!e.opaque) contentBox(s, e.trim);
     if ((e.opaque && s->w * s->h >= kOwnOpaqueArea) || !atlas_.keep(s, e.picture)) {
         e.own = SDL_CreateTextureFromSurface(renderer_, s);
         SDL_FreeSurface(s);

@@ -72,6 +72,7 @@ class SdlRenderTextures {
         SDL_Texture* own = nullptr;  // a texture of its own (big pictures)
         int w = 0, h = 0;
         bool opaque = false;
+        float trim[4] = {0, 0, 1, 1};  // see AtlasRegion::trim
         uint64_t lastUsed = 0;
     };
     /// An SVG's text, its hash (the disk cache's key) and what is known of its pixels.
