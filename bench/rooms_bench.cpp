@@ -74,8 +74,16 @@ void BM_RoomFrame(benchmark::State& state) {
     setUp();
     if (!openRoom(state, room, 180)) return;
     const auto before = cubby::bench::allocationCount();
-    for (auto _ : state) cubby::Engine::get().step(kStep);
+    long framesThatAllocated = 0;
+    for (auto _ : state) {
+        const auto at = cubby::bench::allocationCount().allocations;
+        cubby::Engine::get().step(kStep);
+        framesThatAllocated += cubby::bench::allocationCount().allocations != at;
+    }
     const auto made = cubby::bench::allocationCount().since(before);
+    // Frames that allocated at all: the voice loop renews its 50-second recording (a new clip)
+    // every 51 s; every other idle frame allocates nothing.
+    state.counters["frames_allocating"] = static_cast<double>(framesThatAllocated);
     state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(made.allocations),
                                                             benchmark::Counter::kAvgIterations);
     state.counters["bytes_per_frame"] =

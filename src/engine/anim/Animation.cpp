@@ -271,11 +271,13 @@ void Animation::lateUpdate() {
 void Animation::advance(float dt) {
     // Only the states playing when the frame's step began: one started by an event of another
     // shows its first pose next frame.
-    std::vector<AnimationState*> playing;
+    std::vector<AnimationState*> playing = std::move(stepping_);
+    playing.clear();
     for (auto& s : states_)
         if (s->playing_) playing.push_back(s.get());
     for (AnimationState* s : playing)
         if (s->playing_) step(*s, dt);
+    stepping_ = std::move(playing);
 }
 
 void Animation::step(AnimationState& s, float dt) {

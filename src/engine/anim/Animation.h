@@ -120,6 +120,8 @@ class Animation : public Component, public AnimationStateSource {
     ClipBinding* bindingFor(AnimationState& s);
 
     std::vector<std::unique_ptr<AnimationState>> states_;
+    /// The states a frame's step walks, kept so that a steady frame allocates nothing.
+    std::vector<AnimationState*> stepping_;
     AnimationState scratch_;
     std::vector<std::string> reported_;  // missing state names already logged
     uint64_t startCounter_ = 0;

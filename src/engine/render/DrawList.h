@@ -61,12 +61,19 @@ struct DrawCommand {
     // Clipping (interface masks): when set, nothing outside `clip` is drawn.
     bool clipped = false;
     Rect clip;
+
+    /// Back to a fresh command, keeping the storage of its points and texts for reuse.
+    void reset();
 };
 
 class DrawList {
   public:
-    void clear() { commands_.clear(); }
+    /// Empties the list. The commands' storage is kept for the next frame's emplace().
+    void clear();
     void add(DrawCommand c) { commands_.push_back(std::move(c)); }
+    /// A fresh command at the end of the list, made from the storage of an earlier frame's
+    /// command when there is one, so that a frame like the one before allocates nothing.
+    DrawCommand& emplace();
     const std::vector<DrawCommand>& commands() const { return commands_; }
     size_t size() const { return commands_.size(); }
     /// Marks the commands from `first` on as added by `source`.
@@ -78,6 +85,8 @@ class DrawList {
 
   private:
     std::vector<DrawCommand> commands_;
+    /// Cleared commands, the first of the last frame at the back.
+    std::vector<DrawCommand> spare_;
 };
 
 }  // namespace cubby

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/content/Registry.h"
 #include "engine/core/Time.h"
@@ -214,10 +215,11 @@ void ParticleSystem::draw(DrawList& list, const Camera& camera) {
             float rx = x * ca - y * sa, ry = x * sa + y * ca;
             return Vec2{c.x + rx * ppu, c.y - ry * ppu};
         };
-        DrawCommand cmd;
+        DrawCommand& cmd = list.emplace();
         cmd.kind = DrawCommand::Kind::Quad;
-        cmd.points = {corner(-w / 2, h / 2), corner(w / 2, h / 2), corner(w / 2, -h / 2),
-                      corner(-w / 2, -h / 2)};
+        const Vec2 corners[4] = {corner(-w / 2, h / 2), corner(w / 2, h / 2), corner(w / 2, -h / 2),
+                                 corner(-w / 2, -h / 2)};
+        cmd.points.assign(std::begin(corners), std::end(corners));
         cmd.sprite = s;
         // Rasterised at the largest size the particle reaches, so growing never re-rasterises.
         float grow = std::max(1.0f, endSize) / std::max(0.01f, lerpf(1, endSize, t));
@@ -225,7 +227,6 @@ void ParticleSystem::draw(DrawList& list, const Camera& camera) {
         Color col = startColor;
         col.a = alpha;
         cmd.color = lit(col);
-        list.add(std::move(cmd));
     }
 }
 

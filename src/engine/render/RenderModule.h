@@ -41,9 +41,17 @@ class RenderModule : public EngineModule {
     struct Entry {
         Drawable* drawable;
         uint64_t seq;
+        // The sort keys, read once a frame.
+        int layer = 0;
+        float order = 0, depth = 0;
     };
+    /// Puts sorted_ in drawing order: only the entries whose keys moved are moved.
+    void sortDrawables();
+
     std::vector<Entry> drawables_;
+    /// Last frame's drawing order; taken again from drawables_ when one joins or leaves.
     std::vector<Entry> sorted_;
+    bool membersChanged_ = true;
     DrawList list_;
     std::vector<Drawable*> removedWhileDrawing_;
     bool drawing_ = false;

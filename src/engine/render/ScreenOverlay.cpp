@@ -1,5 +1,7 @@
 #include "engine/render/ScreenOverlay.h"
 
+#include <iterator>
+
 #include "engine/content/Registry.h"
 #include "engine/core/Application.h"
 #include "engine/render/DrawList.h"
@@ -46,13 +48,14 @@ Rect ScreenOverlay::drawRect() const {
 void ScreenOverlay::draw(DrawList& list, const Camera&) {
     if (color.a <= 0) return;
     Rect r = drawRect();
-    DrawCommand cmd;
+    DrawCommand& cmd = list.emplace();
     cmd.kind = DrawCommand::Kind::Quad;
-    cmd.points = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
+    const Vec2 corners[4] = {
+        {r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
+    cmd.points.assign(std::begin(corners), std::end(corners));
     cmd.sprite = texture.get();
     cmd.rasterSize = {r.w, r.h};
     cmd.color = color;
-    list.add(std::move(cmd));
 }
 
 }  // namespace cubby

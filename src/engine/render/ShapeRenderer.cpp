@@ -31,6 +31,12 @@ CUBBY_COMPONENT(ShapeRenderer) {
 
 std::vector<Vec2> ShapeRenderer::outline(float grow, int n) const {
     std::vector<Vec2> out;
+    outlineInto(out, grow, n);
+    return out;
+}
+
+void ShapeRenderer::outlineInto(std::vector<Vec2>& out, float grow, int n) const {
+    out.clear();
     float hw = size.x / 2, hh = size.y / 2;
     auto arc = [&](Vec2 c, float rx, float ry, float from, int steps) {
         for (int i = 0; i <= steps; ++i) {
@@ -40,10 +46,10 @@ std::vector<Vec2> ShapeRenderer::outline(float grow, int n) const {
     };
     switch (shape) {
         case ShapeType::Rectangle:
-            out = {{-hw - grow, hh + grow},
-                   {hw + grow, hh + grow},
-                   {hw + grow, -hh - grow},
-                   {-hw - grow, -hh - grow}};
+            out.push_back({-hw - grow, hh + grow});
+            out.push_back({hw + grow, hh + grow});
+            out.push_back({hw + grow, -hh - grow});
+            out.push_back({-hw - grow, -hh - grow});
             break;
         case ShapeType::RoundedRectangle: {
             float r = std::clamp(cornerRadius, 0.0f, std::min(hw, hh));
@@ -76,7 +82,8 @@ std::vector<Vec2> ShapeRenderer::outline(float grow, int n) const {
                     area += a.x * b.y - b.x * a.y;
                 }
                 float turn = area >= 0 ? 1.0f : -1.0f;
-                std::vector<Vec2> grown;
+                static std::vector<Vec2> grown;  // kept: drawing allocates nothing when steady
+                grown.clear();
                 for (size_t i = 0; i < out.size(); ++i) {
                     Vec2 prev = out[(i + out.size() - 1) % out.size()], cur = out[i],
                          next = out[(i + 1) % out.size()];
@@ -89,12 +96,11 @@ std::vector<Vec2> ShapeRenderer::outline(float grow, int n) const {
                     float k = 1 + n1.x * n2.x + n1.y * n2.y;
                     grown.push_back(k > 0.1f ? cur + (n1 + n2) * (grow / k) : cur + n1 * grow);
                 }
-                out = std::move(grown);
+                out.assign(grown.begin(), grown.end());
             }
             break;
         }
     }
-    return out;
 }
 
 int ShapeRenderer::segmentsFor(float radiusPx) {
@@ -118,12 +124,13 @@ void ShapeRenderer::draw(DrawList& list, const Camera& camera) {
     int n = segments > 0 ? segments : segmentsFor(curvePx + outlineWidth * std::max(px.x, px.y));
     auto emit = [&](float grow, Color c) {
         if (c.a <= 0) return;
-        DrawCommand cmd;
+        static std::vector<Vec2> outlinePoints;  // kept: steady drawing allocates nothing
+        outlineInto(outlinePoints, grow, n);
+        DrawCommand& cmd = list.emplace();
         cmd.kind = DrawCommand::Kind::Polygon;
-        for (Vec2 p : outline(grow, n))
+        for (Vec2 p : outlinePoints)
             cmd.points.push_back(camera.worldToDrawPoint(world.transformPoint(p)));
         cmd.color = lit(c);
-        list.add(std::move(cmd));
     };
     if (outlineWidth > 0) emit(outlineWidth, outlineColor);
     emit(0, color);

@@ -34,6 +34,8 @@ class ShapeRenderer : public Renderer {
     static int segmentsFor(float radiusPx);
     /// The shape's outline in local units, grown by `grow` on every side.
     std::vector<Vec2> outline(float grow, int segmentsForTurn) const;
+    /// The same, into `out` (emptied first).
+    void outlineInto(std::vector<Vec2>& out, float grow, int segmentsForTurn) const;
 
     void draw(DrawList& list, const Camera& camera) override;
 };

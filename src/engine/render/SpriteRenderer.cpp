@@ -45,14 +45,13 @@ void SpriteRenderer::draw(DrawList& list, const Camera& camera) {
         std::swap(c[0], c[3]);
         std::swap(c[1], c[2]);
     }
-    DrawCommand cmd;
+    DrawCommand& cmd = list.emplace();
     cmd.kind = DrawCommand::Kind::Quad;
     cmd.points.assign(c.begin(), c.end());
     cmd.sprite = sprite.get();
     Vec2 px = pixelScale(world, camera);
     cmd.rasterSize = {size.x * px.x, size.y * px.y};
     cmd.color = lit(color);
-    list.add(std::move(cmd));
 }
 
 }  // namespace cubby

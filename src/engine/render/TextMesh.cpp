@@ -38,7 +38,7 @@ void TextMesh::draw(DrawList& list, const Camera& camera) {
     int col = static_cast<int>(anchor) % 3, row = static_cast<int>(anchor) / 3;
     Rect box{at.x - big * 0.5f * static_cast<float>(col),
              at.y - big * 0.5f * static_cast<float>(row), big, big};
-    DrawCommand cmd;
+    DrawCommand& cmd = list.emplace();
     cmd.kind = DrawCommand::Kind::Text;
     cmd.text = text;
     cmd.fontSize = px;
@@ -49,7 +49,6 @@ void TextMesh::draw(DrawList& list, const Camera& camera) {
     cmd.box = box;
     cmd.font = font;
     cmd.color = lit(color);
-    list.add(std::move(cmd));
 }
 
 }  // namespace cubby

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 
 namespace cubby {
 
@@ -106,6 +107,7 @@ int Transform::siblingIndex() const {
 
 void Transform::setSiblingIndex(int index) {
     if (!parent_) return;
+    World::structureChanged();
     auto& sib = parent_->transform.children_;
     sib.erase(std::find(sib.begin(), sib.end(), owner_));
     index = std::clamp(index, 0, static_cast<int>(sib.size()));
@@ -122,6 +124,7 @@ void Transform::setParent(Transform* newParent, bool keepWorld) {
     GameObject* np = newParent ? newParent->owner_ : nullptr;
     if (np == parent_) return;
     if (np && newParent->isChildOf(this)) return;  // would make a loop
+    World::structureChanged();
     Mat4 world = worldMatrix();
     Vec3 worldAngles = eulerAngles();
     Vec3 worldScale = lossyScale();

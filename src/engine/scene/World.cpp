@@ -78,6 +78,7 @@ void World::unloadScene(int handle) {
 
 void World::dontDestroyOnLoad(GameObject* g) {
     if (!g) return;
+    structureChanged();
     if (g->parent()) {
         Log::line("DontDestroyOnLoad only works for root objects; \"" + g->path() +
                   "\" has a parent.");
@@ -94,6 +95,7 @@ void World::dontDestroyOnLoad(GameObject* g) {
 
 GameObject* World::createObject(const std::string& name, Transform* parent, int sceneHandle,
                                 bool staged) {
+    structureChanged();
     auto obj = std::make_shared<GameObject>(name);
     GameObject* g = obj.get();
     g->id_ = nextId_++;
@@ -113,6 +115,7 @@ GameObject* World::createObject(const std::string& name, Transform* parent, int 
 }
 
 void World::activateStaged(const std::vector<GameObject*>& roots) {
+    structureChanged();
     std::function<void(GameObject*)> unstage = [&](GameObject* g) {
         g->staged_ = false;
         for (GameObject* c : g->transform.children()) unstage(c);
@@ -126,6 +129,7 @@ void World::activateStaged(const std::vector<GameObject*>& roots) {
 }
 
 void World::attachComponent(GameObject* g, std::shared_ptr<Component> c, std::type_index type) {
+    structureChanged();
     c->owner_ = g;
     c->type_ = Registry::get().find(type);
     Component* raw = c.get();
@@ -234,16 +238,19 @@ void World::destroy(Component* c, float delay) {
         delayed_.push_back({{}, c->weak_from_this(), Time::time() + delay});
         return;
     }
+    structureChanged();
     c->removed_ = true;
     doomedComponents_.push_back(c);
 }
 
 void World::markDestroyed(GameObject* g) {
+    structureChanged();
     g->destroyed_ = true;
     for (GameObject* c : g->transform.children()) markDestroyed(c);
 }
 
 void World::detach(GameObject* g) {
+    structureChanged();
     if (GameObject* p = g->parent()) {
         std::erase(p->transform.children_, g);
         g->transform.parent_ = nullptr;
@@ -298,6 +305,7 @@ void World::flushDestroys() {
     }
     // Destroys asked for by onDestroy/onDisable handlers are handled in the same pass.
     while (!doomed_.empty() || !doomedComponents_.empty()) {
+        structureChanged();
         std::vector<GameObject*> roots;
         roots.swap(doomed_);
         for (GameObject* g : roots) {
@@ -454,6 +462,7 @@ void World::broadcastPause(bool paused) {
 }
 
 void World::clear() {
+    structureChanged();
     scheduler_.clear();
     for (auto& s : scenes_) {
         std::vector<GameObject*> roots = s->roots;

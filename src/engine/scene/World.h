@@ -91,7 +91,16 @@ class World {
     /// Removes everything (tests, shutdown).
     void clear();
 
+    /// Changes whenever the shape of the tree changes: an object is made, moved to another
+    /// parent or place among its siblings, or destroyed, or a component is added or removed.
+    /// What is found by walking the tree (a component above an object, the children of a
+    /// canvas) may be kept while it reads the same; active flags and values change without it.
+    static uint64_t structureVersion() { return structureVersion_; }
+    static void structureChanged() { ++structureVersion_; }
+
   private:
+    static inline uint64_t structureVersion_ = 1;
+
     template <class F>
     static void walk(GameObject* g, F& f) {
         f(g);

@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderModule.h"
+#include "engine/scene/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
@@ -43,12 +44,6 @@ std::vector<Canvas*>& canvases() {
 }
 uint64_t nextSeq = 1;
 
-struct WalkState {
-    float alpha = 1;
-    bool clipped = false;
-    Rect clip;
-};
-
 Rect boundsOf(const std::array<Vec2, 4>& q) {
     float x0 = q[0].x, x1 = q[0].x, y0 = q[0].y, y1 = q[0].y;
     for (const Vec2& p : q) {
@@ -64,39 +59,6 @@ Rect intersect(Rect a, Rect b) {
     float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
-void visit(const Canvas& canvas, const Camera& cam, GameObject* g, const UiLayout& layout,
-           WalkState st, DrawList& list) {
-    for (auto* group : g->getComponents<CanvasGroup>())
-        if (group->enabled())
-            st.alpha = (group->ignoreParentGroups ? 1.0f : st.alpha) * group->alpha;
-    Mask* mask = nullptr;
-    for (auto* m : g->getComponents<Mask>())
-        if (m->enabled()) mask = m;
-
-    GraphicContext ctx;
-    ctx.canvas = &canvas;
-    ctx.camera = &cam;
-    ctx.layout = layout;
-    ctx.groupAlpha = st.alpha;
-    ctx.clipped = st.clipped;
-    ctx.clip = st.clip;
-    if (!mask || mask->showMaskGraphic)
-        for (auto* gr : g->getComponents<Graphic>())
-            if (gr->enabled()) gr->populate(list, ctx);
-
-    if (mask) {
-        const Rect& r = layout.rect;
-        Rect box = boundsOf({ctx.toDraw({r.x, r.y}), ctx.toDraw({r.x, r.y + r.h}),
-                             ctx.toDraw({r.x + r.w, r.y + r.h}), ctx.toDraw({r.x + r.w, r.y})});
-        st.clip = st.clipped ? intersect(st.clip, box) : box;
-        st.clipped = true;
-    }
-    // Drawing never changes the tree, so the children are walked directly.
-    for (GameObject* c : g->transform.children())
-        if (c->activeSelf() && !c->isDestroyed())
-            visit(canvas, cam, c, RectTransform::place(c, layout), st, list);
 }
 
 bool countTo(const GameObject* g, const GameObject* target, int& index) {
@@ -145,15 +107,19 @@ Vec2 Canvas::size() const {
 }
 
 bool Canvas::isRootCanvas() const {
-    for (const GameObject* o = gameObject()->parent(); o; o = o->parent())
-        if (auto* c = o->getComponent<Canvas>(); c && c->enabled()) return false;
+    refreshNodes();
+    for (const Canvas* c : above_)
+        if (c->enabled()) return false;
     return true;
 }
 
 UiLayout Canvas::rootLayout() const {
-    auto* rt = getComponent<RectTransform>();
+    return rootLayout(getComponent<RectTransform>());
+}
+
+UiLayout Canvas::rootLayout(const RectTransform* rt) const {
     Vec2 pivot = rt ? rt->pivot : Vec2{0.5f, 0.5f};
-    Vec2 s = size();
+    Vec2 s = renderMode == RenderMode::WorldSpace ? (rt ? rt->sizeDelta : Vec2{100, 100}) : size();
     UiLayout l;
     l.rect = {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
     // Screen canvases put their lower-left corner at the screen's; a world canvas's own space
@@ -200,19 +166,22 @@ float Canvas::drawDepth() const {
 
 int Canvas::interfaceRank() const {
     // The same order the canvases are drawn in: camera and world canvases with the world (by
-    // sortingOrder, the farther first), overlays after them.
-    std::vector<const Canvas*> roots;
-    for (const Canvas* c : canvases())
-        if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+    // sortingOrder, the farther first), overlays after them. The order is total, so the rank is
+    // how many root canvases come before this one.
+    auto before = [](const Canvas* a, const Canvas* b) {
         if (a->drawLayer() != b->drawLayer()) return a->drawLayer() < b->drawLayer();
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         if (a->drawDepth() != b->drawDepth()) return a->drawDepth() > b->drawDepth();
         return a->seq_ < b->seq_;
-    });
-    for (size_t i = 0; i < roots.size(); ++i)
-        if (roots[i] == this) return static_cast<int>(i);
-    return 0;
+    };
+    const auto& all = canvases();
+    if (!isActiveAndEnabled() || !isRootCanvas() ||
+        std::find(all.begin(), all.end(), this) == all.end())
+        return 0;
+    int rank = 0;
+    for (const Canvas* c : all)
+        if (c != this && c->isActiveAndEnabled() && c->isRootCanvas() && before(c, this)) ++rank;
+    return rank;
 }
 
 int Canvas::elementIndex(const GameObject* g) const {
@@ -227,11 +196,77 @@ float Canvas::pointerOrder(const GameObject* g, int bonus) const {
     return static_cast<float>(rank * 65536 + index * 2 + bonus);
 }
 
+void Canvas::refreshNodes() const {
+    if (nodesVersion_ == World::structureVersion()) return;
+    nodesVersion_ = World::structureVersion();
+    nodes_.clear();
+    groups_.clear();
+    masks_.clear();
+    graphics_.clear();
+    above_.clear();
+    for (const GameObject* o = gameObject()->parent(); o; o = o->parent())
+        if (auto* c = o->getComponent<Canvas>()) above_.push_back(c);
+    auto add = [this](auto& self, GameObject* g) -> void {
+        size_t at = nodes_.size();
+        Node n{g, g->getComponent<RectTransform>(), 0, 0, 0, 0, 0, 0, 0};
+        n.groupsBegin = static_cast<uint32_t>(groups_.size());
+        for (auto* c : g->getComponents<CanvasGroup>()) groups_.push_back(c);
+        n.groupsEnd = static_cast<uint32_t>(groups_.size());
+        n.masksBegin = static_cast<uint32_t>(masks_.size());
+        for (auto* c : g->getComponents<Mask>()) masks_.push_back(c);
+        n.masksEnd = static_cast<uint32_t>(masks_.size());
+        n.graphicsBegin = static_cast<uint32_t>(graphics_.size());
+        for (auto* c : g->getComponents<Graphic>()) graphics_.push_back(c);
+        n.graphicsEnd = static_cast<uint32_t>(graphics_.size());
+        nodes_.push_back(n);
+        for (GameObject* c : g->transform.children()) self(self, c);
+        nodes_[at].end = static_cast<uint32_t>(nodes_.size());
+    };
+    add(add, gameObject());
+}
+
+void Canvas::visit(size_t index, const Camera& cam, const UiLayout& layout, WalkState st,
+                   DrawList& list) const {
+    const Node& n = nodes_[index];
+    for (uint32_t i = n.groupsBegin; i < n.groupsEnd; ++i)
+        if (const CanvasGroup* group = groups_[i]; group->enabled())
+            st.alpha = (group->ignoreParentGroups ? 1.0f : st.alpha) * group->alpha;
+    const Mask* mask = nullptr;
+    for (uint32_t i = n.masksBegin; i < n.masksEnd; ++i)
+        if (masks_[i]->enabled()) mask = masks_[i];
+
+    GraphicContext ctx;
+    ctx.canvas = this;
+    ctx.camera = &cam;
+    ctx.layout = layout;
+    ctx.groupAlpha = st.alpha;
+    ctx.clipped = st.clipped;
+    ctx.clip = st.clip;
+    if (!mask || mask->showMaskGraphic)
+        for (uint32_t i = n.graphicsBegin; i < n.graphicsEnd; ++i)
+            if (Graphic* gr = graphics_[i]; gr->enabled()) gr->populate(list, ctx);
+
+    if (mask) {
+        const Rect& r = layout.rect;
+        Rect box = boundsOf({ctx.toDraw({r.x, r.y}), ctx.toDraw({r.x, r.y + r.h}),
+                             ctx.toDraw({r.x + r.w, r.y + r.h}), ctx.toDraw({r.x + r.w, r.y})});
+        st.clip = st.clipped ? intersect(st.clip, box) : box;
+        st.clipped = true;
+    }
+    // Drawing never changes the tree, so the children are walked directly.
+    for (size_t c = index + 1; c < n.end; c = nodes_[c].end) {
+        const Node& child = nodes_[c];
+        if (child.object->activeSelf() && !child.object->isDestroyed())
+            visit(c, cam, RectTransform::place(child.object, child.rect, layout), st, list);
+    }
+}
+
 void Canvas::draw(DrawList& list, const Camera& cam) {
     if (!isRootCanvas()) return;
+    refreshNodes();
     const Camera& seen =
         renderMode == RenderMode::WorldSpace && worldCamera ? *worldCamera.get() : cam;
-    visit(*this, seen, gameObject(), rootLayout(), WalkState{}, list);
+    visit(0, seen, rootLayout(nodes_[0].rect), WalkState{}, list);
 }
 
 }  // namespace cubby

@@ -27,6 +27,10 @@
 
 namespace cubby {
 
+class CanvasGroup;
+class Graphic;
+class Mask;
+
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 std::vector<std::pair<const char*, RenderMode>> cubbyEnumNames(RenderMode);
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
@@ -54,6 +58,8 @@ class Canvas : public Component, public Drawable {
     bool isRootCanvas() const;
     /// The layout of the canvas object itself.
     UiLayout rootLayout() const;
+    /// The same with the canvas object's RectTransform (nullptr: none) already at hand.
+    UiLayout rootLayout(const RectTransform* own) const;
     /// The camera this canvas is seen through.
     const Camera& camera() const;
 
@@ -83,7 +89,32 @@ class Canvas : public Component, public Drawable {
     void onDisable() override;
 
   private:
+    // The objects under the canvas with the components drawing needs, depth first, found again
+    // only when the tree changes shape (World::structureVersion); active flags, enabled flags
+    // and values are read each frame.
+    struct Node {
+        GameObject* object;
+        const RectTransform* rect;
+        uint32_t end;  // one past the last node under this one
+        uint32_t groupsBegin, groupsEnd, masksBegin, masksEnd, graphicsBegin, graphicsEnd;
+    };
+    struct WalkState {
+        float alpha = 1;
+        bool clipped = false;
+        Rect clip;
+    };
+    void refreshNodes() const;
+    void visit(size_t node, const Camera& cam, const UiLayout& layout, WalkState st,
+               DrawList& list) const;
+
     uint64_t seq_ = 0;
+    mutable uint64_t nodesVersion_ = 0;
+    mutable std::vector<Node> nodes_;
+    mutable std::vector<CanvasGroup*> groups_;
+    mutable std::vector<Mask*> masks_;
+    mutable std::vector<Graphic*> graphics_;
+    /// The first canvas of each object above this one.
+    mutable std::vector<Canvas*> above_;
 };
 
 }  // namespace cubby

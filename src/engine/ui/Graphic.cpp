@@ -83,20 +83,19 @@ void Graphic::onDisable() {
 }
 
 Selectable* Graphic::pressHandler() const {
-    for (const GameObject* o = gameObject(); o; o = o->parent())
-        for (auto* s : o->getComponents<Selectable>())
-            if (s->enabled()) return s;
-    return nullptr;
+    return chain().pressHandler();
 }
 
 bool Graphic::pointerHit(Vec2 screen, float& order) const {
     if (!raycastTarget || !isActiveAndEnabled()) return false;
+    const UiChain& ch = chain();
     Canvas* canvas = nullptr;
-    RectTransform::layoutOf(gameObject(), &canvas);
-    if (!canvas || !CanvasGroup::allowsRaycasts(gameObject())) return false;
-    if (!RectTransform::quadContains(RectTransform::screenCornersOf(gameObject()), screen))
-        return false;
-    if (Mask::clipsAway(gameObject(), screen)) return false;
+    UiLayout l = ch.layout(&canvas);
+    if (!canvas || !ch.allowsRaycasts()) return false;
+    auto q = RectTransform::cornersOf(l);
+    for (Vec2& p : q) p = canvas->canvasToScreen(p);
+    if (!RectTransform::quadContains(q, screen)) return false;
+    if (ch.clipsAway(screen)) return false;
     order = canvas->pointerOrder(gameObject(), 0);
     return true;
 }

@@ -14,6 +14,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiChain.h"
 
 namespace cubby {
 
@@ -79,6 +80,13 @@ class Graphic : public Component, public PointerTarget {
     void pointerDrag() override;
     void pointerUp(bool over) override;
 
+    /// The objects above this one, as pointer tests need them (kept while the tree keeps its
+    /// shape).
+    const UiChain& chain() const {
+        chain_.refresh(gameObject());
+        return chain_;
+    }
+
   protected:
     /// Adds the commands' clip from the context.
     static void applyClip(DrawCommand& cmd, const GraphicContext& ctx);
@@ -91,6 +99,7 @@ class Graphic : public Component, public PointerTarget {
     };
     Fade fade_;
     Ref<Selectable> pressed_;
+    mutable UiChain chain_;
     Color rendererColor_ = Color::white();
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/content/Registry.h"
 #include "engine/render/DrawList.h"
@@ -112,9 +113,18 @@ void radialPieces(std::vector<Rect>& out, int origin, float amount, bool clockwi
 std::vector<Rect> Image::fillPieces(FillMethod method, int origin, float amount, bool clockwise,
                                     int radialSteps) {
     std::vector<Rect> out;
+    fillPiecesInto(out, method, origin, amount, clockwise, radialSteps);
+    return out;
+}
+
+void Image::fillPiecesInto(std::vector<Rect>& out, FillMethod method, int origin, float amount,
+                           bool clockwise, int radialSteps) {
     float f = clamp01(amount);
-    if (f <= 0) return out;
-    if (f >= 1) return {{0, 0, 1, 1}};
+    if (f <= 0) return;
+    if (f >= 1) {
+        out.push_back({0, 0, 1, 1});
+        return;
+    }
     switch (method) {
         case FillMethod::Horizontal:
             out.push_back(origin == 1 ? Rect{1 - f, 0, f, 1} : Rect{0, 0, f, 1});
@@ -126,7 +136,6 @@ std::vector<Rect> Image::fillPieces(FillMethod method, int origin, float amount,
             radialPieces(out, origin, f, clockwise, std::max(1, radialSteps));
             break;
     }
-    return out;
 }
 
 void Image::SetNativeSize() {
@@ -157,26 +166,28 @@ void Image::populate(DrawList& list, const GraphicContext& ctx) {
     }
     Vec2 px = ctx.pixelScale();
     Vec2 raster = {r.w * px.x, r.h * px.y};
-    std::vector<Rect> pieces;
+    // Kept from frame to frame: drawing allocates nothing once the list has its size.
+    static std::vector<Rect> pieces;
+    pieces.clear();
     if (type == ImageType::Filled) {
         int steps = std::clamp(static_cast<int>(std::ceil(raster.x / 4)), 4, 64);
-        pieces = fillPieces(fillMethod, fillOrigin, fillAmount, fillClockwise, steps);
+        fillPiecesInto(pieces, fillMethod, fillOrigin, fillAmount, fillClockwise, steps);
     } else {
         pieces.push_back({0, 0, 1, 1});
     }
     for (const Rect& p : pieces) {
         float x0 = r.x + p.x * r.w, x1 = r.x + (p.x + p.w) * r.w;
         float y0 = r.y + p.y * r.h, y1 = r.y + (p.y + p.h) * r.h;
-        DrawCommand cmd;
+        DrawCommand& cmd = list.emplace();
         cmd.kind = DrawCommand::Kind::Quad;
-        cmd.points = {ctx.toDraw({x0, y1}), ctx.toDraw({x1, y1}), ctx.toDraw({x1, y0}),
-                      ctx.toDraw({x0, y0})};
+        const Vec2 corners[4] = {ctx.toDraw({x0, y1}), ctx.toDraw({x1, y1}), ctx.toDraw({x1, y0}),
+                                 ctx.toDraw({x0, y0})};
+        cmd.points.assign(std::begin(corners), std::end(corners));
         cmd.uv = {p.x, 1 - (p.y + p.h), p.w, p.h};
         cmd.sprite = s;
         cmd.rasterSize = raster;
         cmd.color = c;
         applyClip(cmd, ctx);
-        list.add(std::move(cmd));
     }
 }
 

@@ -43,6 +43,9 @@ class Image : public Graphic {
     /// from `radialSteps` strips per quarter, so the picture is never distorted.
     static std::vector<Rect> fillPieces(FillMethod method, int origin, float amount, bool clockwise,
                                         int radialSteps);
+    /// The same, added to `out`.
+    static void fillPiecesInto(std::vector<Rect>& out, FillMethod method, int origin, float amount,
+                               bool clockwise, int radialSteps);
 
     void populate(DrawList& list, const GraphicContext& ctx) override;
 };

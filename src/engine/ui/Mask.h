@@ -3,6 +3,8 @@
 // keeps only the clipping.
 #pragma once
 
+#include <array>
+
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
@@ -14,6 +16,8 @@ class Mask : public Component {
 
     /// Whether a mask above `g` (not on it) cuts the screen point away.
     static bool clipsAway(const GameObject* g, Vec2 screen);
+    /// Whether `screen` lies in the screen box around a mask's corners.
+    static bool screenBoxHolds(const std::array<Vec2, 4>& corners, Vec2 screen);
 };
 
 }  // namespace cubby

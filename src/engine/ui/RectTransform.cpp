@@ -1,7 +1,5 @@
 #include "engine/ui/RectTransform.h"
 
-#include <vector>
-
 #include "engine/content/Registry.h"
 #include "engine/ui/Canvas.h"
 
@@ -22,17 +20,33 @@ Affine2 transformPart(const Transform& t, Vec2 at) {
            Affine2::scale({t.localScale.x, t.localScale.y});
 }
 
-std::array<Vec2, 4> cornersOf(const UiLayout& l) {
+// The topmost enabled canvas on `g` or above, and the layout of `g` laid out from there down.
+UiLayout layoutFrom(const GameObject* g, Canvas*& top) {
+    if (!g) return {};
+    UiLayout above = layoutFrom(g->parent(), top);
+    if (top) return RectTransform::place(g, above);
+    if (auto* c = g->getComponent<Canvas>(); c && c->enabled()) {
+        top = c;
+        return c->rootLayout();
+    }
+    return {};
+}
+
+}  // namespace
+
+std::array<Vec2, 4> RectTransform::cornersOf(const UiLayout& l) {
     const Rect& r = l.rect;
     return {l.toCanvas.apply({r.x, r.y}), l.toCanvas.apply({r.x, r.y + r.h}),
             l.toCanvas.apply({r.x + r.w, r.y + r.h}), l.toCanvas.apply({r.x + r.w, r.y})};
 }
 
-}  // namespace
-
 UiLayout RectTransform::place(const GameObject* child, const UiLayout& parent) {
+    return place(child, child->getComponent<RectTransform>(), parent);
+}
+
+UiLayout RectTransform::place(const GameObject* child, const RectTransform* rt,
+                              const UiLayout& parent) {
     UiLayout out;
-    const auto* rt = child->getComponent<RectTransform>();
     const Rect& pr = parent.rect;
     if (!rt) {
         out.rect = pr;
@@ -49,21 +63,11 @@ UiLayout RectTransform::place(const GameObject* child, const UiLayout& parent) {
 }
 
 UiLayout RectTransform::layoutOf(const GameObject* g, Canvas** root) {
-    // Walk up to the topmost canvas, then lay the chain out from there down.
-    std::vector<const GameObject*> chain;
+    // Up to the topmost canvas, then laid out from there down.
     Canvas* top = nullptr;
-    size_t topIndex = 0;
-    for (const GameObject* o = g; o; o = o->parent()) {
-        chain.push_back(o);
-        if (auto* c = o->getComponent<Canvas>(); c && c->enabled()) {
-            top = c;
-            topIndex = chain.size() - 1;
-        }
-    }
+    UiLayout l = layoutFrom(g, top);
     if (root) *root = top;
     if (!top) return {};
-    UiLayout l = top->rootLayout();
-    for (size_t i = topIndex; i-- > 0;) l = place(chain[i], l);
     return l;
 }
 

@@ -53,6 +53,10 @@ class RectTransform : public Component {
 
     /// The layout of `child` inside a parent laid out as `parent`.
     static UiLayout place(const GameObject* child, const UiLayout& parent);
+    /// The same with the child's RectTransform (nullptr: it has none) already at hand.
+    static UiLayout place(const GameObject* child, const RectTransform* rt, const UiLayout& parent);
+    /// Corners in canvas space of a layout: lower-left, upper-left, upper-right, lower-right.
+    static std::array<Vec2, 4> cornersOf(const UiLayout& l);
     /// The layout of any object under a canvas, and that root canvas (nullptr: none).
     static UiLayout layoutOf(const GameObject* g, Canvas** root = nullptr);
     /// Screen corners (lower-left, upper-left, upper-right, lower-right) of any object under a

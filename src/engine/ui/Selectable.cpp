@@ -4,6 +4,7 @@
 #include "engine/content/Registry.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -33,13 +34,21 @@ namespace {
 const Selectable* hovered() {
     static long frame = -1;
     static Ref<Selectable> over;
+    // What kind of target was hit is found again only when the target or the tree changes.
+    static const PointerTarget* lastTarget = nullptr;
+    static uint64_t lastVersion = 0;
+    static Selectable* hitSelectable = nullptr;
+    static Graphic* hitGraphic = nullptr;
     if (frame != Time::frameCount()) {
         frame = Time::frameCount();
         PointerTarget* t = Input::hitTest(Input::mousePosition());
-        Selectable* s = dynamic_cast<Selectable*>(t);
-        if (!s)
-            if (auto* g = dynamic_cast<Graphic*>(t)) s = g->pressHandler();
-        over = s;
+        if (t != lastTarget || lastVersion != World::structureVersion()) {
+            lastTarget = t;
+            lastVersion = World::structureVersion();
+            hitSelectable = dynamic_cast<Selectable*>(t);
+            hitGraphic = hitSelectable ? nullptr : dynamic_cast<Graphic*>(t);
+        }
+        over = hitSelectable ? hitSelectable : hitGraphic ? hitGraphic->pressHandler() : nullptr;
     }
     return over.get();
 }
@@ -47,7 +56,7 @@ const Selectable* hovered() {
 }  // namespace
 
 bool Selectable::isInteractable() const {
-    return interactable && CanvasGroup::allowsInteraction(gameObject());
+    return interactable && chain().allowsInteraction();
 }
 
 Selectable::State Selectable::currentState() const {
@@ -59,7 +68,7 @@ Selectable::State Selectable::currentState() const {
 }
 
 bool Selectable::containsScreenPoint(Vec2 screen) const {
-    return RectTransform::quadContains(RectTransform::screenCornersOf(gameObject()), screen);
+    return RectTransform::quadContains(chain().screenCorners(), screen);
 }
 
 void Selectable::press() {
@@ -122,10 +131,11 @@ void Selectable::applyState(bool instant) {
 
 bool Selectable::pointerHit(Vec2 screen, float& order) const {
     if (!isActiveAndEnabled()) return false;
+    const UiChain& ch = chain();
     Canvas* canvas = nullptr;
-    RectTransform::layoutOf(gameObject(), &canvas);
-    if (!canvas || !CanvasGroup::allowsRaycasts(gameObject())) return false;
-    if (!containsScreenPoint(screen) || Mask::clipsAway(gameObject(), screen)) return false;
+    ch.layout(&canvas);
+    if (!canvas || !ch.allowsRaycasts()) return false;
+    if (!containsScreenPoint(screen) || ch.clipsAway(screen)) return false;
     order = canvas->pointerOrder(gameObject(), 1);
     return true;
 }

@@ -11,6 +11,7 @@
 #include "engine/base/Math.h"
 #include "engine/input/PointerTarget.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/UiChain.h"
 
 namespace cubby {
 
@@ -68,6 +69,12 @@ class Selectable : public Component, public PointerTarget {
     void applyState(bool instant);
 
   private:
+    const UiChain& chain() const {
+        chain_.refresh(gameObject());
+        return chain_;
+    }
+
+    mutable UiChain chain_;
     bool pressed_ = false;
     bool stateApplied_ = false;
     State applied_ = State::Normal;

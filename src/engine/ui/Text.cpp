@@ -86,7 +86,11 @@ Vec2 Text::estimateSize(const std::string& s, float size, float wrapWidth) {
 int Text::shownFontSize() const {
     if (!resizeTextForBestFit) return fontSize;
     auto* rt = rectTransform();
-    Rect r = rt ? rt->rect() : Rect{};
+    return shownFontSizeIn(rt ? rt->rect() : Rect{});
+}
+
+int Text::shownFontSizeIn(Rect r) const {
+    if (!resizeTextForBestFit) return fontSize;
     int lo = std::min(resizeTextMinSize, resizeTextMaxSize),
         hi = std::max(resizeTextMinSize, resizeTextMaxSize);
     // A bigger size never fits where a smaller one does not (greedy wrapping only adds lines as
@@ -119,18 +123,32 @@ void Text::populate(DrawList& list, const GraphicContext& ctx) {
         y0 = std::min(y0, p.y);
         y1 = std::max(y1, p.y);
     }
-    DrawCommand cmd;
+    Laid& l = laid_;
+    if (l.text != text || l.fontSize != fontSize || l.bestFit != resizeTextForBestFit ||
+        l.minSize != resizeTextMinSize || l.maxSize != resizeTextMaxSize || l.w != r.w ||
+        l.h != r.h) {
+        l.text = text;
+        l.fontSize = fontSize;
+        l.bestFit = resizeTextForBestFit;
+        l.minSize = resizeTextMinSize;
+        l.maxSize = resizeTextMaxSize;
+        l.w = r.w;
+        l.h = r.h;
+        // Best fit measures the element's own rectangle (none without a RectTransform).
+        l.shown = shownFontSizeIn(resizeTextForBestFit && !rectTransform() ? Rect{} : r);
+        // Lines break at spaces inside the rectangle, measured the way best fit measures them.
+        l.lines = wrap(text, static_cast<float>(l.shown), r.w);
+    }
+    DrawCommand& cmd = list.emplace();
     cmd.kind = DrawCommand::Kind::Text;
-    int shown = shownFontSize();
-    // Lines break at spaces inside the rectangle, measured the way best fit measures them.
-    cmd.text = wrap(text, static_cast<float>(shown), r.w);
+    int shown = l.shown;
+    cmd.text = l.lines;
     cmd.box = {x0, y0, x1 - x0, y1 - y0};
     cmd.fontSize = static_cast<float>(shown) * ctx.pixelScale().y;
     cmd.align = alignment;
     cmd.font = font;
     cmd.color = c;
     applyClip(cmd, ctx);
-    list.add(std::move(cmd));
 }
 
 }  // namespace cubby

@@ -39,6 +39,21 @@ class Text : public Graphic, public TextSource {
 
     std::string displayedText() const override { return text; }
     void populate(DrawList& list, const GraphicContext& ctx) override;
+
+  private:
+    int shownFontSizeIn(Rect r) const;
+
+    // The size and the wrapped lines of the last frame, found again only when the text, its
+    // sizes or its rectangle change.
+    struct Laid {
+        std::string text;
+        int fontSize = 0, minSize = 0, maxSize = 0;
+        bool bestFit = false;
+        float w = -1, h = -1;
+        int shown = 0;
+        std::string lines;
+    };
+    Laid laid_;
 };
 
 }  // namespace cubby
