@@ -49,6 +49,7 @@
 #include "minigames/jumper/Powerup.h"
 #include "minigames/jumper/Tile.h"
 #include "platform/physics.h"
+#include "platform/render.h"
 
 using namespace cubby;
 
@@ -160,6 +161,8 @@ struct Try {
     std::vector<Bounce> bounces;
     int peak = 0;
     int score = 0;
+    /// The first decision after which every kind of tile stands in the view (-1: none).
+    int allKindsInView = -1;
     bool over = false;
     bool byEnemy = false;
     bool success = false;
@@ -169,6 +172,22 @@ struct Try {
         return s;
     }
 };
+
+/// Every kind of tile stands in the main camera's view.
+bool allKindsInView() {
+    Camera* cam = Camera::main();
+    if (!cam) return false;
+    Rect view = cam->worldRect();
+    std::set<int> kinds;
+    for (GameObject* g : jumperbot::activeWith("Tile")) {
+        Vec3 p = g->transform.position();
+        // Clear of the borders and of the score plate across the top.
+        if (p.x > view.x + 0.6f && p.x < view.x + view.w - 0.6f && p.y > view.y + 0.3f &&
+            p.y < view.y + view.h - 1.3f)
+            kinds.insert(g->getComponent<Tile>()->tileType);
+    }
+    return kinds.size() == 6;
+}
 
 /// Plays `prefix`, then the autopilot for at most `explore` decisions in styles drawn from
 /// `styleSeed` (the plain style for 0).
@@ -227,6 +246,7 @@ Try play(const Options& o, const std::vector<float>& prefix, uint64_t styleSeed,
                 flying.erase(pu);
         }
         t.peak = std::max(t.peak, gm->score);
+        if (t.allKindsInView < 0 && allKindsInView()) t.allKindsInView = d;
         float vy = figure->body() ? figure->body()->velocity.y : 0;
         if (vy > 10 && vyBefore <= 0 && !gm->isGameOver)
             t.bounces.push_back({d, gm->score, static_cast<int>(t.types().size())});
@@ -299,6 +319,10 @@ std::string script(const Options& o, const Try& t) {
             last = tx;
         }
         pending += kFramesPerDecision;
+        if (static_cast<int>(d) == t.allKindsInView) {
+            flush();
+            line("# Every kind of tile is in view here.");
+        }
         for (; next < t.pickups.size() && t.pickups[next].decision == static_cast<int>(d); ++next) {
             flush();
             int type = t.pickups[next].type;
