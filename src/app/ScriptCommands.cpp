@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <sstream>
 
@@ -391,6 +392,20 @@ const std::vector<ScriptCommand>& ScriptCommands::table() {
              [](R& r, const Args&) {
                  Input::pointerCancel();
                  r.frames(1);
+             }},
+            {"await", "FILE SECONDS",
+             "run frames until the file exists (something outside the game, such as a window "
+             "test driving the real pointer, has reached a step); exit 1 if it has not after "
+             "that many seconds",
+             true,
+             [](R& r, const Args& a) {
+                 int limit = secondsToFrames(seconds(r, a[1], "await"));
+                 for (int i = 0; i < limit; ++i) {
+                     std::error_code ec;
+                     if (std::filesystem::exists(a[0], ec)) return;
+                     r.frames(1);
+                 }
+                 r.fail("await: " + a[0] + " did not appear in " + a[1] + " s", 1);
              }},
             {"hold", "PATH SECONDS", "press over the object for that long, then release", true,
              [](R& r, const Args& a) {

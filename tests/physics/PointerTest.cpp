@@ -148,6 +148,19 @@ TEST_F(Pointer, ReleasingElsewhereIsNoClickAndDraggingIsHeard) {
     EXPECT_EQ(heardCount("Sponge:click"), 0);
 }
 
+TEST_F(Pointer, AQuickPressAndMoveInOneFramePressesWhereTheFingerWentDown) {
+    // A slow frame can bring the press and the first moves of a drag together.
+    flatBox("Sponge", {0, 0, 0}, {1, 1});
+    Input::pointerDown(screenOf({0, 0, 0}));
+    Input::pointerMove(screenOf({2, 2, 0}));
+    Input::pointerMove(screenOf({3, 2, 0}));
+    stepFrames(1);
+    EXPECT_EQ(heardCount("Sponge:down"), 1);
+    stepFrames(1);
+    EXPECT_EQ(heardCount("Sponge:drag"), 1);
+    EXPECT_EQ(Input::mousePosition(), screenOf({3, 2, 0})) << "the moves follow a frame later";
+}
+
 TEST_F(Pointer, ACancelledPressIsAReleaseWithoutAClickAndTheLaterReleaseIsNothing) {
     flatBox("Sponge", {0, 0, 0}, {1, 1});
     Input::pointerDown(screenOf({0, 0, 0}));

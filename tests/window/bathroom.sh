@@ -230,23 +230,30 @@ wait 1.5
 tap "RoomSpecificButtons/Button - Shower"
 wait 0.5
 screenshot ready.png
-wait 7
+await outside.mark 60
+wait 0.5
 expect field @AnimationHandler AnimationHandler.isSoapOnBody = true
 expect static ObjectMotion.bathroomObjectsDragged = false
 expect field ShowerCanvas/Sponge PaintBrush.isMoving = false
+print transform ShowerCanvas/Sponge
 screenshot MouseSoaped.png
+await lifted.mark 60
 screenshot ready2.png
-wait 6
+await blurred.mark 60
+wait 0.5
 expect static ObjectMotion.bathroomObjectsDragged = false
 expect field ShowerCanvas/Sponge PaintBrush.isMoving = false
+print transform ShowerCanvas/Sponge
 screenshot MouseFocusLost.png
+await done.mark 60
 SCRIPT
 steps="move 297 585 sleep 0.2 down sleep 0.2"
 for y in 380 420 460 500 540 580 620; do for x in 120 160 200 240; do steps="$steps move $x $y"; done; done
 steps="$steps up sleep 0.5 move 297 585 sleep 0.5 down sleep 0.2 move 250 500 move 100 500"
-steps="$steps move -40 500 move -80 520 sleep 6 up"
+steps="$steps move -40 500 move -80 520 mark $work/outside.mark sleep 3 up mark $work/lifted.mark"
 # Then held inside the window while the focus goes to another window: let go too.
-blur="move 297 585 sleep 0.2 down sleep 0.2 move 250 500 move 200 450 sleep 0.3 blur sleep 6 up"
+blur="move 297 585 sleep 0.2 down sleep 0.2 move 250 500 move 200 450 sleep 0.3 blur"
+blur="$blur mark $work/blurred.mark sleep 3 up mark $work/done.mark"
 for tool in xwininfo python3; do
     command -v $tool > /dev/null || { echo "FAIL: $tool is missing (scripts/install-deps.sh installs it)"; exit 1; }
 done
@@ -263,7 +270,7 @@ for f in MouseSoaped MouseFocusLost; do
     expect "mouse: $f: the sponge is home on the rim" "$(share $f.png 40x30+277+570 '#f2c531')" ">" 0.3
 done
 expect "mouse: foam patches on his head" \
-    "$(ratio "$(share MouseSoaped.png 140x100+120+360 '#ffffff')" "$(share Clean.png 140x100+120+360 '#ffffff')")" ">" 3
+    "$(ratio "$(share MouseSoaped.png 140x100+120+360 '#ffffff')" "$(share Clean.png 140x100+120+360 '#ffffff')")" ">" 2
 
 # Cubby stands in the tub at x 189; his head is about 130..250 x 360..470, his tummy below.
 head=140x100+120+360

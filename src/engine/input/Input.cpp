@@ -162,6 +162,8 @@ void Input::beginFrame() {
     while (!s.queue.empty()) {
         Event e = s.queue.front();
         if (e.kind == Event::Down && (s.downThisFrame || s.upThisFrame)) break;
+        // The press is hit where the finger went down: a move right after it waits a frame.
+        if (e.kind == Event::Move && s.downThisFrame) break;
         if ((e.kind == Event::Up || e.kind == Event::Cancel) && (s.upThisFrame || s.downThisFrame))
             break;
         if (e.kind == Event::KeyDown && s.keysUp[ki(e.key)]) break;

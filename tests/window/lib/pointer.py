@@ -6,7 +6,8 @@ Usage: pointer.py WINDOW_NAME READY_FILE STEPS...
 Waits for READY_FILE to exist (the game's script writes it when the scene is set), finds the
 window by its name, then plays the steps: "move X Y" (window pixels from its top-left, may be
 outside it), "down", "up", "sleep SECONDS", "blur" (the keyboard focus goes to the root window,
-as when the player switches to another window).
+as when the player switches to another window), "mark FILE" (writes the file, for the game's
+script to "await").
 """
 import ctypes
 import os
@@ -65,6 +66,12 @@ def main():
             root = x11.XDefaultRootWindow(dpy)
             x11.XSetInputFocus(dpy, root, 1, 0)  # RevertToPointerRoot, CurrentTime
             i += 1
+        elif w == "mark":
+            x11.XFlush(dpy)
+            time.sleep(0.1)
+            open(words[i + 1], "w").close()
+            i += 2
+            continue
         elif w == "sleep":
             x11.XFlush(dpy)
             time.sleep(float(words[i + 1]))
@@ -73,7 +80,7 @@ def main():
         else:
             sys.exit("pointer.py: unknown step %s" % w)
         x11.XFlush(dpy)
-        time.sleep(0.03)
+        time.sleep(0.05)
     x11.XFlush(dpy)
 
 
