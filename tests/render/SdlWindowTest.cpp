@@ -212,6 +212,14 @@ TEST_F(DummyWindow, RasterisedPicturesAreKeptOnDiskAndDamageIsNoticed) {
         EXPECT_EQ(warm.rasterCount(), 0u);
         EXPECT_EQ(warm.diskHits(), 2u);
         EXPECT_TRUE(r.opaque) << "a warm start knows the picture is opaque before drawing it";
+        // Packed pictures keep no copy in memory: when their page is emptied they are read
+        // back from the disk.
+        EXPECT_EQ(warm.keptBytes(), 0u);
+        warm.atlas().dropUnused(1000000, 0);
+        sdl::AtlasRegion back = warm.get(*badge, {200, 100});
+        EXPECT_NE(back.texture, nullptr);
+        EXPECT_EQ(warm.rasterCount(), 0u);
+        EXPECT_EQ(warm.diskHits(), 3u);
     }
     // Cut one file short and flip a byte in the pixels of the others.
     for (const fs::path& f : files()) {

@@ -1,5 +1,9 @@
 #include "engine/sdl/SdlDriver.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <thread>
 
@@ -10,7 +14,11 @@
 namespace cubby::sdl {
 
 bool SdlDriver::start(audio::Mixer& mixer, std::string&) {
-    output_.open(mixer);  // no device: one log line, the game runs silent
+    // The sound device is opened once the first frame is on the screen: finding one can take
+    // a tenth of a second (longer when there is none), and the sound of the first frame only
+    // starts a frame later for it.
+    mixer_ = &mixer;
+    outputOpened_ = false;
     // Debug panels and the F1 overlay; without them the game runs on.
     imgui_.attach(window_);
     started_ = true;
@@ -62,6 +70,15 @@ void SdlDriver::turn(ScreenOrientation orientation) {
 
 void SdlDriver::present() {
     window_.present(RenderModule::get().lastDrawList());
+    if (started_ && !outputOpened_ && mixer_) {
+        outputOpened_ = true;
+#ifdef __GLIBC__
+        // The start's temporary buffers (pictures read and uploaded, content parsed) are free
+        // by now: give their pages back to the system rather than keep them resident.
+        malloc_trim(0);
+#endif
+        output_.open(*mixer_);  // no device: one log line, the game runs silent
+    }
 }
 
 bool SdlDriver::screenshot(const std::string& file, std::string& error) {

@@ -49,6 +49,8 @@ class SdlDriver : public Driver {
     SdlUrlOpener urls_;
     SdlImgui imgui_;
     bool started_ = false;
+    audio::Mixer* mixer_ = nullptr;
+    bool outputOpened_ = false;
     bool paced_ = true;
     bool clockRunning_ = false;
     Clock::time_point last_{};

@@ -254,6 +254,11 @@ void SdlRenderAtlas::release(AtlasPicture& p) {
     p.slot = {};
 }
 
+void SdlRenderAtlas::forgetPixels(AtlasPicture& p) {
+    if (p.surface) SDL_FreeSurface(p.surface);
+    p.surface = nullptr;
+}
+
 bool SdlRenderAtlas::alive(const AtlasSlot& s) const {
     return s.page >= 0 && s.page < static_cast<int>(pages_.size()) &&
            pages_[static_cast<size_t>(s.page)].texture &&

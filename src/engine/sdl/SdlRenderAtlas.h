@@ -70,6 +70,9 @@ class SdlRenderAtlas {
     AtlasRegion use(AtlasPicture& p, uint64_t frame);
     /// Frees the kept picture.
     static void release(AtlasPicture& p);
+    /// Frees the kept pixels only, leaving the picture where it is in its page; once the page
+    /// is emptied the owner must keep() the pixels again before use().
+    static void forgetPixels(AtlasPicture& p);
     /// Still where it was put (its page was not emptied since).
     bool alive(const AtlasSlot& s) const;
     AtlasRegion region(const AtlasSlot& s) const;

@@ -130,14 +130,28 @@ std::pair<int, int> SdlRenderTextures::exactSize(Vec2 out) {
     return {w, h};
 }
 
-AtlasRegion SdlRenderTextures::regionOf(Entry& e) {
+AtlasRegion SdlRenderTextures::regionOf(const Key& key, Entry& e) {
     e.lastUsed = frame_;
+    bool reread = false;
+    if (!e.own && !e.picture.surface && !atlas_.alive(e.picture.slot)) {
+        reread = true;
+        // Its page was emptied and its pixels were left to the disk cache: read them back.
+        SDL_Surface* again = nullptr;
+        uint32_t w = static_cast<uint32_t>(key.second >> 32), h = static_cast<uint32_t>(key.second);
+        if (Svg* source = svg(key.first))
+            again = rasterise(key.first, *source, static_cast<int>(w), static_cast<int>(h));
+        if (!again || !atlas_.keep(again, e.picture)) {
+            if (again) SDL_FreeSurface(again);
+            return {};
+        }
+    }
     AtlasRegion r =
         e.own ? AtlasRegion{e.own, 0, 0, 1, 1, e.opaque} : atlas_.use(e.picture, frame_);
     r.tx0 = e.trim[0];
     r.ty0 = e.trim[1];
     r.tx1 = e.trim[2];
     r.ty1 = e.trim[3];
+    if (reread) SdlRenderAtlas::forgetPixels(e.picture);
     return r;
 }
 
@@ -172,12 +186,18 @@ AtlasRegion SdlRenderTextures::store(const Key& key, SDL_Surface* s) {
         SDL_SetTextureScaleMode(e.own, SDL_ScaleModeLinear);
     }
     Entry& stored = textures_[key] = e;
-    return regionOf(stored);
+    AtlasRegion r = regionOf(key, stored);
+    // An SVG's pixels are on disk: the copy kept to refill the atlas is not needed in memory.
+    if (r.texture && stored.picture.surface && key.second != 0 && svgs_.count(key.first) &&
+        disk_.enabled())
+        SdlRenderAtlas::forgetPixels(stored.picture);
+    return r;
 }
 
 AtlasRegion SdlRenderTextures::placeholder() {
     Key key{kPlaceholderKey, 0};
-    if (auto it = textures_.find(key); it != textures_.end()) return regionOf(it->second);
+    if (auto it = textures_.find(key); it != textures_.end())
+        return regionOf(it->first, it->second);
     // 8 x 8 cells of magenta and white: impossible to mistake for art.
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return {};
@@ -250,7 +270,8 @@ AtlasRegion SdlRenderTextures::get(const Sprite& sprite, Vec2 out) {
     if (sprite.placeholder || broken_.count(sprite.path)) return placeholder();
     if (!sprite.isSvg()) {
         Key key{sprite.path, 0};
-        if (auto it = textures_.find(key); it != textures_.end()) return regionOf(it->second);
+        if (auto it = textures_.find(key); it != textures_.end())
+            return regionOf(it->first, it->second);
         SDL_Surface* s = decode(sprite.path);
         if (!s) return placeholder();
         AtlasRegion r = store(key, s);
@@ -261,7 +282,8 @@ AtlasRegion SdlRenderTextures::get(const Sprite& sprite, Vec2 out) {
     bool exact = source->opaque == 1 && source->exactSizes < kMaxExactSizes;
     auto [w, h] = exact ? exactSize(out) : rasterSize({sprite.width, sprite.height}, out);
     Key key{sprite.path, (static_cast<uint64_t>(w) << 32) | static_cast<uint32_t>(h)};
-    if (auto it = textures_.find(key); it != textures_.end()) return regionOf(it->second);
+    if (auto it = textures_.find(key); it != textures_.end())
+        return regionOf(it->first, it->second);
     SDL_Surface* s = rasterise(sprite.path, *source, w, h);
     if (!s) return placeholder();
     if (exact) ++source->exactSizes;

@@ -89,7 +89,7 @@ class SdlRenderTextures {
     SDL_Surface* decode(const std::string& path);
     /// Stores a new picture under `key` (the surface is freed).
     AtlasRegion store(const Key& key, SDL_Surface* s);
-    AtlasRegion regionOf(Entry& e);
+    AtlasRegion regionOf(const Key& key, Entry& e);
     void drop(Entry& e);
 
     SDL_Renderer* renderer_;
