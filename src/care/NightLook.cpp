@@ -11,7 +11,9 @@ CUBBY_COMPONENT(NightLook) {
 }
 
 bool NightLook::isNight() const {
-    Light* light = roomLight ? roomLight->getComponent<Light>() : nullptr;
+    GameObject* room = roomLight.get();
+    Light* light =
+        light_.get(room, [room] { return room ? room->getComponent<Light>() : nullptr; });
     return light && light->intensity < 0.2f;
 }
 

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "platform/render.h"
 #include "platform/scene.h"
 
 namespace cubby {
@@ -25,6 +26,7 @@ class NightLook : public Component {
 
   private:
     void apply(bool night);
+    KeptSearch<Light> light_;  // asked every frame
     bool applied_ = false;
     bool night_ = false;
 };

@@ -155,7 +155,8 @@ void AnimationHandler::update() {
 
 Animation* AnimationHandler::clipPlayer() const {
     GameObject* pet = myCharacter.get();
-    return pet ? pet->getComponentInChildren<Animation>(true) : nullptr;
+    return clipPlayer_.get(
+        pet, [pet] { return pet ? pet->getComponentInChildren<Animation>(true) : nullptr; });
 }
 
 bool AnimationHandler::isPlaying(const std::string& state) const {

@@ -204,6 +204,9 @@ class AnimationHandler : public Component {
     void stopPlaygroundRoutine();
 
     bool reportedNoVoiceLoop_ = false;
+    // Asked every frame: found again only when the tree changes.
+    KeptSearch<Animation> clipPlayer_;
+    KeptSearch<Rigidbody> petBody_;
     /// When the pending gym start is due (game time), while a cheer runs before it.
     double gymStartAt_ = 0;
     /// The world gravity before this room's first jump series, put back when the room closes.

@@ -59,7 +59,7 @@ void moveX(const Ref<GameObject>& g, float x) {
 
 Rigidbody* AnimationHandler::petBody() const {
     GameObject* pet = myCharacter.get();
-    return pet ? pet->getComponent<Rigidbody>() : nullptr;
+    return petBody_.get(pet, [pet] { return pet ? pet->getComponent<Rigidbody>() : nullptr; });
 }
 
 void AnimationHandler::setBodyCollider(bool on) {

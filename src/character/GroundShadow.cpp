@@ -11,9 +11,11 @@ CUBBY_COMPONENT(GroundShadow) {
 
 Rigidbody* GroundShadow::body() const {
     // The body is on the pet, an object or two above the shadow.
-    for (GameObject* g = gameObject()->parent(); g; g = g->parent())
-        if (auto* rb = g->getComponent<Rigidbody>()) return rb;
-    return nullptr;
+    return body_.get(gameObject(), [this]() -> Rigidbody* {
+        for (GameObject* g = gameObject()->parent(); g; g = g->parent())
+            if (auto* rb = g->getComponent<Rigidbody>()) return rb;
+        return nullptr;
+    });
 }
 
 void GroundShadow::start() {

@@ -19,6 +19,7 @@ class GroundShadow : public Component {
 
   private:
     Rigidbody* body() const;
+    KeptSearch<Rigidbody> body_;
     /// The pet's height when his body last rested, and whether it did since the start.
     float groundY_ = 0;
     bool grounded_ = false;

@@ -71,11 +71,12 @@ bool inBedroom() {
 
 AudioSource* VoiceRecognitionRepeating::replaySource() const {
     GameObject* g = characterAudioSource.get();
-    return g ? g->getComponent<AudioSource>() : nullptr;
+    return replaySource_.get(g, [g] { return g ? g->getComponent<AudioSource>() : nullptr; });
 }
 
 Animation* VoiceRecognitionRepeating::clipPlayer() const {
-    return gameObject()->getComponentInChildren<Animation>(true);
+    return clipPlayer_.get(
+        this, [this] { return gameObject()->getComponentInChildren<Animation>(true); });
 }
 
 bool VoiceRecognitionRepeating::isPlaying(const std::string& state) const {
@@ -190,7 +191,8 @@ bool VoiceRecognitionRepeating::mayResume() const {
     Animation* a = clipPlayer();
     const bool idle = !a || !a->isPlaying() || isPlaying(idleAnim);
     const AnimationHandler* ah = controller();
-    const Animation* own = ah ? ah->getComponent<Animation>() : nullptr;
+    const Animation* own =
+        controllerClips_.get(ah, [ah] { return ah ? ah->getComponent<Animation>() : nullptr; });
     return idle && !(ah && ah->suspendActions) && !TvAlphabets::tvOn &&
            !(own && own->isPlaying()) && !ExtraInteractions::stopSoundRecordingDueToFlush;
 }

@@ -75,7 +75,9 @@ class VoiceRecognitionRepeating : public Component {
     float GetAveragedVolume();
 
     /// The listening source (the AudioSource on this object), or nullptr.
-    AudioSource* listeningSource() const { return getComponent<AudioSource>(); }
+    AudioSource* listeningSource() const {
+        return listeningSource_.get(this, [this] { return getComponent<AudioSource>(); });
+    }
     /// The replay source (on "CharacterAudioSource"), or nullptr.
     AudioSource* replaySource() const;
 
@@ -97,6 +99,9 @@ class VoiceRecognitionRepeating : public Component {
     bool heldDuringStart_ = false;
     bool loggedSilentMicrophone_ = false;
     bool loggedNoReplaySource_ = false;
+    // Asked every frame: found again only when the tree changes.
+    KeptSearch<AudioSource> listeningSource_, replaySource_;
+    KeptSearch<Animation> clipPlayer_, controllerClips_;
 };
 
 }  // namespace cubby

@@ -91,10 +91,16 @@ float Canvas::effectiveScaleFactor() const {
     if (renderMode == RenderMode::WorldSpace) return 1;
     if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1;
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
+    // Asked for every point drawn or tested: worked out again only when what it depends on
+    // changes.
+    const int sw = Screen::width(), sh = Screen::height();
+    ScaleKey key{sw, sh, referenceResolution, matchWidthOrHeight};
+    if (scale_.valid && scale_.key == key) return scale_.value;
     // Blending on a log scale treats "twice as wide" and "half as tall" alike.
-    float w = std::log2(static_cast<float>(Screen::width()) / referenceResolution.x);
-    float h = std::log2(static_cast<float>(Screen::height()) / referenceResolution.y);
-    return std::exp2(lerpf(w, h, clamp01(matchWidthOrHeight)));
+    float w = std::log2(static_cast<float>(sw) / referenceResolution.x);
+    float h = std::log2(static_cast<float>(sh) / referenceResolution.y);
+    scale_ = {key, std::exp2(lerpf(w, h, clamp01(matchWidthOrHeight))), true};
+    return scale_.value;
 }
 
 Vec2 Canvas::size() const {

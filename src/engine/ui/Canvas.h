@@ -107,6 +107,19 @@ class Canvas : public Component, public Drawable {
     void visit(size_t node, const Camera& cam, const UiLayout& layout, WalkState st,
                DrawList& list) const;
 
+    struct ScaleKey {
+        int width = 0, height = 0;
+        Vec2 reference;
+        float match = 0;
+        bool operator==(const ScaleKey&) const = default;
+    };
+    struct Scale {
+        ScaleKey key;
+        float value = 1;
+        bool valid = false;
+    };
+    mutable Scale scale_;
+
     uint64_t seq_ = 0;
     mutable uint64_t nodesVersion_ = 0;
     mutable std::vector<Node> nodes_;
