@@ -137,7 +137,8 @@ def main_room():
 
 # --------------------------------------------------------------------- bathroom
 
-TUB = dict(x0=10, x1=400, rim=1000, bottom=1190)  # the bath tub, in picture units
+TUB = dict(x0=120, x1=510, rim=1000, bottom=1190)  # the bath tub, in picture units (its
+# front and water are props placed over it: BathTubFront and Water of the bathroom scene)
 
 
 def bath_room():
