@@ -14,6 +14,7 @@
 // the loop is paced at 60 fps like the game's own. screens: pixels composited a frame (the
 // backend's count) in screens; live_draws of draws: commands drawn over the still layer.
 // CUBBY_NO_LAYER_CACHE=1 measures the window drawing every command every frame.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -177,9 +178,17 @@ void BM_RoomWindowFrame(benchmark::State& state) {
     auto& backend = window.backend();
     const int made = backend.layersMade();
     auto deadline = Clock::now();
+    uint64_t drawAllocs = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
-        frame();
+        window.pollEvents();
+        cubby::Engine::get().step(kStep);
+        // The backend's own drawing, apart from the game's step and the driver's present.
+        const auto before = cubby::bench::allocationCount();
+        backend.draw(cubby::RenderModule::get().lastDrawList());
+        drawAllocs += cubby::bench::allocationCount().since(before).allocations;
+        SDL_RenderPresent(window.sdlRenderer());
+        backend.endFrame();
         auto t1 = Clock::now();
         work += std::chrono::duration<double>(t1 - t0).count();
         screens += backend.lastScreens();
@@ -199,6 +208,7 @@ void BM_RoomWindowFrame(benchmark::State& state) {
     state.counters["draws"] =
         static_cast<double>(cubby::RenderModule::get().lastDrawList().commands().size());
     state.counters["layers_made"] = backend.layersMade() - made;
+    state.counters["draw_allocs_per_frame"] = static_cast<double>(drawAllocs) / n;
     // Picture memory: the atlas pages, the pictures' own textures, the copies kept to refill
     // the atlas.
     state.counters["atlas_mb"] = static_cast<double>(backend.textures().atlas().pageBytes()) / 1e6;

@@ -269,9 +269,10 @@ SDL_Surface* SdlRenderTextures::decode(const std::string& path) {
 AtlasRegion SdlRenderTextures::get(const Sprite& sprite, Vec2 out) {
     if (sprite.placeholder || broken_.count(sprite.path)) return placeholder();
     if (!sprite.isSvg()) {
-        Key key{sprite.path, 0};
-        if (auto it = textures_.find(key); it != textures_.end())
+        std::pair<std::string_view, uint64_t> probe{sprite.path, 0};
+        if (auto it = textures_.find(probe); it != textures_.end())
             return regionOf(it->first, it->second);
+        Key key{sprite.path, 0};
         SDL_Surface* s = decode(sprite.path);
         if (!s) return placeholder();
         AtlasRegion r = store(key, s);
@@ -281,9 +282,11 @@ AtlasRegion SdlRenderTextures::get(const Sprite& sprite, Vec2 out) {
     if (!source) return placeholder();
     bool exact = source->opaque == 1 && source->exactSizes < kMaxExactSizes;
     auto [w, h] = exact ? exactSize(out) : rasterSize({sprite.width, sprite.height}, out);
-    Key key{sprite.path, (static_cast<uint64_t>(w) << 32) | static_cast<uint32_t>(h)};
-    if (auto it = textures_.find(key); it != textures_.end())
+    const uint64_t size = (static_cast<uint64_t>(w) << 32) | static_cast<uint32_t>(h);
+    std::pair<std::string_view, uint64_t> probe{sprite.path, size};
+    if (auto it = textures_.find(probe); it != textures_.end())
         return regionOf(it->first, it->second);
+    Key key{sprite.path, size};
     SDL_Surface* s = rasterise(sprite.path, *source, w, h);
     if (!s) return placeholder();
     if (exact) ++source->exactSizes;

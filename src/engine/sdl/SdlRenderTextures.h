@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/base/Math.h"
@@ -83,6 +84,16 @@ class SdlRenderTextures {
         int exactSizes = 0;  // exact sizes made so far (a picture that keeps resizing gets steps)
     };
     using Key = std::pair<std::string, uint64_t>;  // (path, w << 32 | h; 0 for PNG)
+    /// Orders keys and looks them up by a (string_view, size) pair, so that finding a picture
+    /// in a frame copies no path.
+    struct KeyLess {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            std::string_view x = a.first, y = b.first;
+            return x < y || (x == y && a.second < b.second);
+        }
+    };
     AtlasRegion placeholder();
     Svg* svg(const std::string& path);
     SDL_Surface* rasterise(const std::string& path, Svg& svg, int w, int h);
@@ -94,7 +105,7 @@ class SdlRenderTextures {
 
     SDL_Renderer* renderer_;
     SdlRenderAtlas atlas_;
-    std::map<Key, Entry> textures_;
+    std::map<Key, Entry, KeyLess> textures_;
     std::map<std::string, Svg> svgs_;
     SdlPictureCache disk_;
     std::map<std::string, bool> broken_;

@@ -70,8 +70,9 @@ TTF_Font* SdlTextCache::font(const std::string& path, int size) {
 SdlTextCache::Rendered SdlTextCache::get(const std::string& fontPath, int size, int justify,
                                          const std::string& text) {
     if (text.empty() || size < 1) return {};
-    auto key = std::make_tuple(fontPath, size, justify, text);
-    if (auto it = texts_.find(key); it != texts_.end()) return regionOf(it->second);
+    std::tuple<std::string_view, int, int, std::string_view> probe{fontPath, size, justify, text};
+    if (auto it = texts_.find(probe); it != texts_.end()) return regionOf(it->second);
+    Key key{fontPath, size, justify, text};
     TTF_Font* f = font(fontPath, size);
     if (!f) return {};
     TTF_SetFontWrappedAlign(f, justify == 1   ? TTF_WRAPPED_ALIGN_CENTER

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "engine/sdl/SdlRenderAtlas.h"
@@ -52,7 +53,19 @@ class SdlTextCache {
     Rendered regionOf(Entry& e);
     SDL_Renderer* renderer_;
     SdlRenderAtlas& atlas_;
-    std::map<std::tuple<std::string, int, int, std::string>, Entry> texts_;
+    using Key = std::tuple<std::string, int, int, std::string>;  // font, size, justify, text
+    /// Looks keys up by views of the strings, so that finding a text in a frame copies none.
+    struct KeyLess {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return std::tuple<std::string_view, int, int, std::string_view>(
+                       std::get<0>(a), std::get<1>(a), std::get<2>(a), std::get<3>(a)) <
+                   std::tuple<std::string_view, int, int, std::string_view>(
+                       std::get<0>(b), std::get<1>(b), std::get<2>(b), std::get<3>(b));
+        }
+    };
+    std::map<Key, Entry, KeyLess> texts_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
     std::map<std::string, bool> missing_;
     uint64_t frame_ = 0;
