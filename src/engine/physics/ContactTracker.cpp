@@ -219,15 +219,24 @@ void ContactTracker::send(Pair& p, bool toA, Event e) {
 
 namespace {
 // Every component of the collider's object and, when the collider hangs on a rigid body of
-// another object, of that object too. Lists are copies: handlers may change them.
+// another object, of that object too. Lists are copies (handlers may change them), kept in the
+// tracker's own lists, level by level.
 template <class F>
-void eachReceiver(ColliderBase* self, F&& call) {
+void eachReceiver(std::deque<std::vector<Component*>>& lists, size_t& depth, ColliderBase* self,
+                  F&& call) {
+    if (depth == lists.size()) lists.emplace_back();
+    std::vector<Component*>& list = lists[depth];
+    ++depth;
     GameObject* own = self->gameObject();
     Component* rb = self->attachedRigidbodyComponent();
     GameObject* bodyObject = rb ? rb->gameObject() : nullptr;
-    for (Component* c : own->getComponents<Component>()) call(c);
-    if (bodyObject && bodyObject != own)
-        for (Component* c : bodyObject->getComponents<Component>()) call(c);
+    own->componentsInto(list);
+    for (Component* c : list) call(c);
+    if (bodyObject && bodyObject != own) {
+        bodyObject->componentsInto(list);
+        for (Component* c : list) call(c);
+    }
+    --depth;
 }
 }  // namespace
 
@@ -236,7 +245,7 @@ void ContactTracker::sendFlat(const Pair& p, ColliderBase* self, ColliderBase* o
     auto* me = static_cast<Collider2D*>(self);
     auto* them = static_cast<Collider2D*>(other);
     if (p.trigger) {
-        eachReceiver(self, [&](Component* c) {
+        eachReceiver(receivers_, receiverDepth_, self, [&](Component* c) {
             if (e == Event::Enter)
                 c->onTriggerEnter2D(them);
             else if (e == Event::Stay)
@@ -261,7 +270,7 @@ void ContactTracker::sendFlat(const Pair& p, ColliderBase* self, ColliderBase* o
             col.contacts.push_back({pt.point, n, pt.separation, them, me});
         }
     }
-    eachReceiver(self, [&](Component* c) {
+    eachReceiver(receivers_, receiverDepth_, self, [&](Component* c) {
         if (e == Event::Enter)
             c->onCollisionEnter2D(col);
         else if (e == Event::Stay)
@@ -277,7 +286,7 @@ void ContactTracker::sendRoom(const Pair& p, ColliderBase* self, ColliderBase* o
     auto* me = static_cast<Collider*>(self);
     auto* them = static_cast<Collider*>(other);
     if (p.trigger) {
-        eachReceiver(self, [&](Component* c) {
+        eachReceiver(receivers_, receiverDepth_, self, [&](Component* c) {
             if (e == Event::Enter)
                 c->onTriggerEnter(them);
             else
@@ -301,7 +310,7 @@ void ContactTracker::sendRoom(const Pair& p, ColliderBase* self, ColliderBase* o
                 {{pt.point.x, pt.point.y, z}, {n.x, n.y, 0}, pt.separation, me, them});
         }
     }
-    eachReceiver(self, [&](Component* c) {
+    eachReceiver(receivers_, receiverDepth_, self, [&](Component* c) {
         if (e == Event::Enter)
             c->onCollisionEnter(col);
         else

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -21,6 +22,7 @@ class b2World;
 namespace cubby {
 
 class ColliderBase;
+class Component;
 
 class ContactTracker {
   public:
@@ -74,6 +76,10 @@ class ContactTracker {
     // heap allocation.
     std::vector<Pair> pairs_, next_, exits_, ended_;
     std::vector<b2Fixture*> overlaps_;
+    // The receivers of a contact, one list a level deep (a handler may end other contacts, which
+    // sends again); a deque, so that a deeper level never moves the lists of the outer ones.
+    std::deque<std::vector<Component*>> receivers_;
+    size_t receiverDepth_ = 0;
     std::vector<Found> found_;
     std::vector<Point> foundPoints_, points_;
     std::vector<Begin> begins_;

@@ -95,7 +95,8 @@ void PhysicsModule::orderPointerTargets(ColliderBase* added) {
     Input::addTarget(added);
     // Input lets the later of two equal targets win; a collider switched on again must not
     // jump above colliders made after it.
-    std::vector<ColliderBase*> later;
+    std::vector<ColliderBase*>& later = later_;
+    later.clear();
     for (ColliderBase* c : colliders_)
         if (c != added && c->serial() > added->serial()) later.push_back(c);
     if (later.empty()) return;

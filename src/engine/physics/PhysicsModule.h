@@ -64,6 +64,7 @@ class PhysicsModule : public EngineModule {
     std::unique_ptr<b2ContactListener> listener_;
     std::unique_ptr<b2ContactFilter> filter_;
     std::vector<ColliderBase*> colliders_;
+    std::vector<ColliderBase*> later_;  // orderPointerTargets' list, kept for its room
     std::vector<Rigidbody2D*> bodies2D_;
     std::vector<Rigidbody*> bodies_;
     ContactTracker contacts_;

@@ -36,6 +36,12 @@ bool GameObject::isRemoved(const Component* c) const {
     return c->removed_;
 }
 
+void GameObject::componentsInto(std::vector<Component*>& out) const {
+    out.clear();
+    for (auto& c : components_)
+        if (!c->removed_) out.push_back(c.get());
+}
+
 Component* GameObject::getComponent(std::string_view typeName) const {
     const TypeInfo* t = Registry::get().find(typeName);
     if (!t) return nullptr;

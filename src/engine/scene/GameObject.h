@@ -83,6 +83,9 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     /// By registered type name; a base type's name finds derived components too.
     Component* getComponent(std::string_view typeName) const;
     const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+    /// The components not being removed, copied into `out` (emptied first): for a caller that
+    /// keeps its list between calls, so that walking them makes no allocation once it has room.
+    void componentsInto(std::vector<Component*>& out) const;
 
     template <class T>
     T* addComponent() {
