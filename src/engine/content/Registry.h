@@ -70,6 +70,8 @@ struct TypeInfo {
     std::vector<StaticInfo> statics;
     std::vector<std::type_index> bases;
     std::function<bool(const Component*)> isInstance;  // true for this type and derived types
+    /// Which per-frame calls the type has its own code for: the frame skips the others.
+    bool runsFixedUpdate = true, runsUpdate = true, runsLateUpdate = true, runsOnGui = true;
 
     const FieldInfo* field(std::string_view n) const;
     const OpInfo* op(std::string_view n) const;

@@ -14,8 +14,14 @@ bool parseArg(const std::string& s, A& out) {
         out = s;
         return true;
     } else if constexpr (std::is_same_v<D, bool>) {
-        if (s == "true" || s == "1") { out = true; return true; }
-        if (s == "false" || s == "0") { out = false; return true; }
+        if (s == "true" || s == "1") {
+            out = true;
+            return true;
+        }
+        if (s == "false" || s == "0") {
+            out = false;
+            return true;
+        }
         return false;
     } else if constexpr (std::is_integral_v<D> || std::is_enum_v<D>) {
         char* end = nullptr;
@@ -45,6 +51,13 @@ bool Registry::add(const char* name, void (*describe)(TypeBuilder<T>&)) {
         p.info->create = [] { return std::static_pointer_cast<Component>(std::make_shared<T>()); };
     }
     p.info->isInstance = [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
+    // A call the type (or a base between it and Component) does not override is Component's
+    // empty one.
+    using Call = void (Component::*)();
+    p.info->runsFixedUpdate = !std::is_same_v<decltype(&T::fixedUpdate), Call>;
+    p.info->runsUpdate = !std::is_same_v<decltype(&T::update), Call>;
+    p.info->runsLateUpdate = !std::is_same_v<decltype(&T::lateUpdate), Call>;
+    p.info->runsOnGui = !std::is_same_v<decltype(&T::onGui), Call>;
     p.describe = [describe](TypeInfo& info) {
         TypeBuilder<T> b(info);
         describe(b);
@@ -60,15 +73,19 @@ bool TypeBuilder<T>::callWith(T* self, R (T::*fn)(A...), const std::vector<std::
                               const std::string& name) {
     if (args.size() != sizeof...(A)) return false;
     if constexpr (sizeof...(A) == 0) {
-        if constexpr (std::is_same_v<R, Routine>) self->startRoutine((self->*fn)(), name);
-        else (self->*fn)();
+        if constexpr (std::is_same_v<R, Routine>)
+            self->startRoutine((self->*fn)(), name);
+        else
+            (self->*fn)();
         return true;
     } else {
         using Arg = std::decay_t<std::tuple_element_t<0, std::tuple<A...>>>;
         Arg a{};
         if (!detail::parseArg(args[0], a)) return false;
-        if constexpr (std::is_same_v<R, Routine>) self->startRoutine((self->*fn)(a), name);
-        else (self->*fn)(a);
+        if constexpr (std::is_same_v<R, Routine>)
+            self->startRoutine((self->*fn)(a), name);
+        else
+            (self->*fn)(a);
         return true;
     }
 }

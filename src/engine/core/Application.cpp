@@ -41,16 +41,6 @@ bool mailtoAllowed(const std::string& url, std::string& whyNot) {
 
 }  // namespace
 
-int Screen::width() {
-    return orientation_ == ScreenOrientation::LandscapeLeft ||
-                   orientation_ == ScreenOrientation::LandscapeRight
-               ? 960
-               : 540;
-}
-int Screen::height() {
-    return width() == 960 ? 540 : 960;
-}
-
 void Screen::setOrientation(ScreenOrientation o) {
     if (o == ScreenOrientation::AutoRotation) o = ScreenOrientation::Portrait;
     if (o == orientation_) return;

@@ -17,8 +17,13 @@ enum class ScreenOrientation { Portrait, LandscapeLeft, LandscapeRight, AutoRota
 class Screen {
   public:
     /// Logical pixels: 540 x 960 in portrait, 960 x 540 in landscape.
-    static int width();
-    static int height();
+    static int width() {
+        return orientation_ == ScreenOrientation::LandscapeLeft ||
+                       orientation_ == ScreenOrientation::LandscapeRight
+                   ? 960
+                   : 540;
+    }
+    static int height() { return width() == 960 ? 540 : 960; }
     static ScreenOrientation orientation() { return orientation_; }
     static void setOrientation(ScreenOrientation o);
     /// -1 means never sleep (what the rooms ask for).

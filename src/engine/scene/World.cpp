@@ -434,23 +434,29 @@ void eachRunning(const std::vector<std::shared_ptr<GameObject>>& objects, F&& ca
 }
 }  // namespace
 
+// Components whose type has no code of its own for a call are not called (unregistered types
+// always are).
 void World::runFixedUpdates() {
     eachRunning(objects_, [](Component* c) {
+        if (c->type_ && !c->type_->runsFixedUpdate) return;
         if (c->started_ && !c->removed_) c->fixedUpdate();
     });
 }
 void World::runUpdates() {
     eachRunning(objects_, [](Component* c) {
+        if (c->type_ && !c->type_->runsUpdate) return;
         if (c->started_ && !c->removed_) c->update();
     });
 }
 void World::runLateUpdates() {
     eachRunning(objects_, [](Component* c) {
+        if (c->type_ && !c->type_->runsLateUpdate) return;
         if (c->started_ && !c->removed_) c->lateUpdate();
     });
 }
 void World::runOnGui() {
     eachRunning(objects_, [](Component* c) {
+        if (c->type_ && !c->type_->runsOnGui) return;
         if (c->started_ && !c->removed_) c->onGui();
     });
 }
