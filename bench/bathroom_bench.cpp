@@ -25,15 +25,11 @@
 #include "engine/scene/World.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/Store.h"
+#include "support/GameBench.h"
 
 namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
-
-cubby::Store& store() {
-    static cubby::Store s;
-    return s;
-}
 
 cubby::Vec2 screenOf(cubby::Vec3 w) {
     cubby::Vec3 s = cubby::Camera::main()->worldToScreenPoint(w);
@@ -43,16 +39,9 @@ cubby::Vec2 screenOf(cubby::Vec3 w) {
 /// The bathroom with the shower on and the pet standing in the tub; false (and the bench
 /// skipped) when something is missing.
 bool openShower(benchmark::State& state) {
-    cubby::Log::setEcho(false);
-    cubby::World::get().clear();
-    cubby::SceneManager::get().reset();
-    cubby::Assets::setContentRoot(std::string(CUBBY_BIN_DIR) + "/content");
-    std::string err;
-    cubby::SceneManager::get().loadBuildList(err);
-    cubby::PlayerPrefs::use(&store());
+    cubby::bench::resetGame();
     cubby::PlayerPrefs::SetInt("MyCoins", 100);
     cubby::PlayerPrefs::SetInt("Sound", 1);
-    cubby::RenderModule::get();
     if (!cubby::SceneManager::get().loadSceneNow("BathRoom")) {
         state.SkipWithError("the bathroom did not load");
         return false;

@@ -16,21 +16,14 @@
 #include "engine/store/Store.h"
 #include "minigames/fairy/Bird.h"
 #include "minigames/fairy/FairyGameManager.h"
+#include "support/GameBench.h"
 
 namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
 
 void BM_FairyFrame(benchmark::State& state) {
-    static cubby::Store store;
-    cubby::Log::setEcho(false);
-    cubby::World::get().clear();
-    cubby::SceneManager::get().reset();
-    cubby::Assets::setContentRoot(std::string(CUBBY_BIN_DIR) + "/content");
-    std::string err;
-    cubby::SceneManager::get().loadBuildList(err);
-    cubby::PlayerPrefs::use(&store);
-    cubby::RenderModule::get();
+    cubby::bench::resetGame();
     if (!cubby::SceneManager::get().loadSceneNow("FairyGame")) {
         state.SkipWithError("the fairy game did not load");
         return;

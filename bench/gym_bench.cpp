@@ -21,27 +21,16 @@
 #include "engine/scene/World.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/Store.h"
+#include "support/GameBench.h"
 
 namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
 
-cubby::Store& store() {
-    static cubby::Store s;
-    return s;
-}
-
 cubby::AnimationHandler* openRoom(benchmark::State& state, const std::string& room) {
-    cubby::Log::setEcho(false);
-    cubby::World::get().clear();
-    cubby::SceneManager::get().reset();
-    cubby::Assets::setContentRoot(std::string(CUBBY_BIN_DIR) + "/content");
-    std::string err;
-    cubby::SceneManager::get().loadBuildList(err);
-    cubby::PlayerPrefs::use(&store());
+    cubby::bench::resetGame();
     cubby::PlayerPrefs::SetInt("MyCoins", 100);
     cubby::PlayerPrefs::SetInt("Sound", 1);
-    cubby::RenderModule::get();
     if (!cubby::SceneManager::get().loadSceneNow(room)) {
         state.SkipWithError(("the room " + room + " did not load").c_str());
         return nullptr;

@@ -25,15 +25,11 @@
 #include "minigames/jumper/GameManager.h"
 #include "minigames/jumper/Player.h"
 #include "platform/physics.h"
+#include "support/GameBench.h"
 
 namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
-
-cubby::Store& store() {
-    static cubby::Store s;  // in memory: the game pays its coins into it
-    return s;
-}
 
 cubby::GameManager* game() {
     cubby::GameObject* g = cubby::World::get().findByPath("@GameManager");
@@ -47,15 +43,8 @@ void frame(cubby::Player& figure) {
 }
 
 void BM_JumperFrame(benchmark::State& state) {
-    cubby::Log::setEcho(false);
-    cubby::World::get().clear();
-    cubby::SceneManager::get().reset();
-    cubby::Assets::setContentRoot(std::string(CUBBY_BIN_DIR) + "/content");
-    std::string err;
-    cubby::SceneManager::get().loadBuildList(err);
-    cubby::PlayerPrefs::use(&store());
+    cubby::bench::resetGame();
     cubby::PlayerPrefs::SetInt("MyCoins", 100);
-    cubby::RenderModule::get();
     cubby::Random::seed(1);
     if (!cubby::SceneManager::get().loadSceneNow("Main")) {
         state.SkipWithError("the scene Main did not load");

@@ -20,6 +20,7 @@
 #include "engine/store/Store.h"
 #include "minigames/ninja/MenuScene.h"
 #include "minigames/ninja/Ninja.h"
+#include "support/GameBench.h"
 
 namespace {
 
@@ -27,15 +28,7 @@ const char* const kModes[] = {"GameScene", "HostageScene", "TimerGameScene"};
 constexpr float kStep = 1.0f / 60.0f;
 
 bool open(benchmark::State& state, const std::string& scene) {
-    static cubby::Store store;
-    cubby::Log::setEcho(false);
-    cubby::World::get().clear();
-    cubby::SceneManager::get().reset();
-    cubby::Assets::setContentRoot(std::string(CUBBY_BIN_DIR) + "/content");
-    std::string err;
-    cubby::SceneManager::get().loadBuildList(err);
-    cubby::PlayerPrefs::use(&store);
-    cubby::RenderModule::get();
+    cubby::bench::resetGame();
     cubby::MenuScene::resetShared();
     if (!cubby::SceneManager::get().loadSceneNow(scene)) {
         state.SkipWithError(("the scene " + scene + " did not load").c_str());

@@ -36,27 +36,16 @@
 #include "engine/sdl/SdlWindow.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/Store.h"
+#include "support/GameBench.h"
 
 namespace {
 
 const char* const kRooms[] = {"MainRoom", "BathRoom", "BedRoom", "Gym", "PlayGround"};
 constexpr float kStep = 1.0f / 60.0f;
 
-cubby::Store& store() {
-    static cubby::Store s;  // in memory: the rooms read their locks and coins from it
-    return s;
-}
-
 void setUp() {
-    cubby::Log::setEcho(false);
-    cubby::World::get().clear();
-    cubby::SceneManager::get().reset();
-    cubby::Assets::setContentRoot(std::string(CUBBY_BIN_DIR) + "/content");
-    std::string err;
-    cubby::SceneManager::get().loadBuildList(err);
-    cubby::PlayerPrefs::use(&store());
+    cubby::bench::resetGame();
     cubby::PlayerPrefs::SetInt("MyCoins", 100);
-    cubby::RenderModule::get();
 }
 
 bool openRoom(benchmark::State& state, const std::string& room, int settleFrames) {
