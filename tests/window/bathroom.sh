@@ -13,7 +13,21 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 
-cat > "$work/bathroom.cubby" <<'SCRIPT'
+# The moves a hand makes: the sponge rubbed row by row over Cubby, the shower head swept
+# to and fro over his head.
+sweep() {  # y from to step -> a move line for each x
+    local y=$1 from=$2 to=$3 step=$4 x
+    for ((x = from; step > 0 ? x <= to : x >= to; x += step)); do echo "move $x $y"; done
+}
+rub_rows() {  # the sponge over him: rows 370..640, left to right, then back
+    local y dir=1
+    for ((y = 370; y <= 640; y += 30)); do
+        if ((dir > 0)); then sweep $y 110 270 40; else sweep $y 270 110 -40; fi
+        dir=$((-dir))
+    done
+}
+{
+    cat <<'SCRIPT'
 store clear
 scene BathRoom
 wait 2
@@ -22,56 +36,9 @@ tap "RoomSpecificButtons/Button - Shower"
 wait 0.5
 screenshot Clean.png
 press ShowerCanvas/Sponge
-move 110 370
-move 150 370
-move 190 370
-move 230 370
-move 270 370
-move 270 400
-move 230 400
-move 190 400
-move 150 400
-move 110 400
-move 110 430
-move 150 430
-move 190 430
-move 230 430
-move 270 430
-move 270 460
-move 230 460
-move 190 460
-move 150 460
-move 110 460
-move 110 490
-move 150 490
-move 190 490
-move 230 490
-move 270 490
-move 270 520
-move 230 520
-move 190 520
-move 150 520
-move 110 520
-move 110 550
-move 150 550
-move 190 550
-move 230 550
-move 270 550
-move 270 580
-move 230 580
-move 190 580
-move 150 580
-move 110 580
-move 110 610
-move 150 610
-move 190 610
-move 230 610
-move 270 610
-move 270 640
-move 230 640
-move 190 640
-move 150 640
-move 110 640
+SCRIPT
+    rub_rows
+    cat <<'SCRIPT'
 screenshot Soaping.png
 release
 wait 1
@@ -80,115 +47,14 @@ press ShowerCanvas/Shower
 move 189 300
 wait 0.4
 screenshot UnderShower.png
-move 110 300
-move 120 300
-move 130 300
-move 140 300
-move 150 300
-move 160 300
-move 170 300
-move 180 300
-move 190 300
-move 200 300
-move 210 300
-move 220 300
-move 230 300
-move 240 300
-move 250 300
-move 260 300
-move 270 300
-move 280 300
-screenshot Rinsing.png
-move 280 300
-move 270 300
-move 260 300
-move 250 300
-move 240 300
-move 230 300
-move 220 300
-move 210 300
-move 200 300
-move 190 300
-move 180 300
-move 170 300
-move 160 300
-move 150 300
-move 140 300
-move 130 300
-move 120 300
-move 110 300
-move 110 300
-move 120 300
-move 130 300
-move 140 300
-move 150 300
-move 160 300
-move 170 300
-move 180 300
-move 190 300
-move 200 300
-move 210 300
-move 220 300
-move 230 300
-move 240 300
-move 250 300
-move 260 300
-move 270 300
-move 280 300
-move 280 300
-move 270 300
-move 260 300
-move 250 300
-move 240 300
-move 230 300
-move 220 300
-move 210 300
-move 200 300
-move 190 300
-move 180 300
-move 170 300
-move 160 300
-move 150 300
-move 140 300
-move 130 300
-move 120 300
-move 110 300
-move 110 300
-move 120 300
-move 130 300
-move 140 300
-move 150 300
-move 160 300
-move 170 300
-move 180 300
-move 190 300
-move 200 300
-move 210 300
-move 220 300
-move 230 300
-move 240 300
-move 250 300
-move 260 300
-move 270 300
-move 280 300
-move 280 300
-move 270 300
-move 260 300
-move 250 300
-move 240 300
-move 230 300
-move 220 300
-move 210 300
-move 200 300
-move 190 300
-move 180 300
-move 170 300
-move 160 300
-move 150 300
-move 140 300
-move 130 300
-move 120 300
-move 110 300
+SCRIPT
+    sweep 300 110 280 10
+    echo "screenshot Rinsing.png"
+    for i in 1 2 3; do
+        sweep 300 280 110 -10
+        if ((i < 3)); then sweep 300 110 280 10; fi
+    done
+    cat <<'SCRIPT'
 release
 frames 12
 screenshot Stars.png
@@ -212,6 +78,7 @@ expect static ObjectMotion.bathroomObjectsDragged = false
 wait 0.5
 screenshot LetGo.png
 SCRIPT
+} > "$work/bathroom.cubby"
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 export SDL_AUDIODRIVER=dummy
