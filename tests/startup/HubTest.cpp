@@ -1,6 +1,7 @@
 // The mini-games hub: close returns to the scene it was opened from after its interstitial, a
 // mini-game that is not in the build says so and the hub stays, and its address buttons wait
 // behind the grown-up gate.
+#include "GateAnswer.h"
 #include "StartupFixture.h"
 
 namespace cubby::test {
@@ -59,8 +60,7 @@ TEST_F(Hub, ItsAddressButtonsOpenOnlyAfterTheGate) {
     tap(at("HubCanvas/MoreGamesPanel/Card/Button - Link1"));
     EXPECT_TRUE(urls.opened().empty());
     ASSERT_NE(GrownUpGate::panel(), nullptr);
-    auto* gate = GrownUpGate::panel()->getComponent<GrownUpGatePanel>();
-    tap(at("GrownUpGate(Clone)/Card/Digits/Digit " + std::to_string(gate->answer)));
+    answerGate();
     EXPECT_EQ(urls.opened(), std::vector<std::string>{"https://cubbyshouse.example/"});
     backKey();
     EXPECT_FALSE(shown("HubCanvas/MoreGamesPanel")) << "the back key closes the panel";

@@ -1,6 +1,7 @@
 // Outside addresses from the title scene: the rate panel's stars and its store and mail links,
 // the information pop-up's links, and the grown-up gate in front of all of them. The addresses
 // are read from a recording stand-in of the platform's opener, so nothing really opens.
+#include "GateAnswer.h"
 #include "StartupFixture.h"
 #include "ads/RateMe.h"
 
@@ -136,10 +137,9 @@ class Gate : public Links {
         GameObject* g = GrownUpGate::panel();
         return g ? g->getComponent<GrownUpGatePanel>() : nullptr;
     }
-    void digit(int d) { tap(at("GrownUpGate(Clone)/Card/Digits/Digit " + std::to_string(d))); }
     std::string order() const {
         std::vector<std::pair<float, int>> places;
-        for (int d = 1; d <= 9; ++d) {
+        for (int d = 0; d <= 9; ++d) {
             Vec2 p = at("GrownUpGate(Clone)/Card/Digits/Digit " + std::to_string(d))
                          ->getComponent<RectTransform>()
                          ->anchoredPosition;
@@ -153,32 +153,88 @@ class Gate : public Links {
 };
 
 TEST_F(Gate, OnlyTheRightAnswerOpensTheAddressAWrongOneOrCloseReturnToTheGame) {
+    // The question is in words: a child who cannot read yet cannot answer it.
     action();
     ASSERT_NE(gate(), nullptr);
     EXPECT_TRUE(urls.opened().empty()) << "nothing opens before the answer";
-    const int a = gate()->answer;
-    EXPECT_GE(a, 4);
-    EXPECT_LE(a, 9);
-    // The question is in words: a child who cannot read yet cannot answer it.
     const std::string q = at("GrownUpGate(Clone)/Card/Question")->getComponent<Text>()->text;
     EXPECT_EQ(q.rfind("Tap ", 0), 0u) << q;
     EXPECT_EQ(q.find_first_of("0123456789"), std::string::npos) << q;
-    digit(a == 9 ? 8 : a + 1);
-    stepFrames(1);
-    EXPECT_EQ(GrownUpGate::panel(), nullptr);
-    EXPECT_TRUE(urls.opened().empty());
-
-    action();
     tap(at("GrownUpGate(Clone)/Card/Button - Close"));
-    stepFrames(1);
+    EXPECT_EQ(GrownUpGate::panel(), nullptr);
+
+    // Wrong at each step: a wrong digit, or the right last digit let go before its ring is
+    // full, or the wrong last digit held the whole time. Each closes the gate and opens nothing.
+    struct Case {
+        int wrongAt;  // the digit that goes wrong (0 .. 3)
+        bool held;    // the last digit held 3 s (else a tap)
+    };
+    for (const Case& c : {Case{0, false}, Case{1, false}, Case{2, false}, Case{3, false},
+                          Case{3, true}, Case{-1, false}}) {
+        action();
+        ASSERT_NE(gate(), nullptr);
+        for (int i = 0; i < GrownUpGate::kDigits; ++i) {
+            int d = gateDigit(gate(), i);
+            if (i == c.wrongAt) d = (d + 1) % 10;
+            bool last = i == GrownUpGate::kDigits - 1;
+            pressGateKey(d, last && c.held ? GrownUpGate::kHoldSeconds + 0.1f : 0);
+            if (i == c.wrongAt) break;
+        }
+        stepFrames(1);
+        EXPECT_EQ(GrownUpGate::panel(), nullptr) << c.wrongAt << c.held;
+        EXPECT_TRUE(urls.opened().empty()) << c.wrongAt << c.held;
+    }
+
+    // Held a moment short of the ring: still a tap.
+    action();
+    answerGate(GrownUpGate::kHoldSeconds - 0.3f);
     EXPECT_EQ(GrownUpGate::panel(), nullptr);
     EXPECT_TRUE(urls.opened().empty());
 
     action();
-    digit(gate()->answer);
+    answerGate();
+    EXPECT_EQ(GrownUpGate::panel(), nullptr);
     EXPECT_EQ(urls.opened(),
               std::vector<std::string>{
                   "https://play.google.com/store/apps/details?id=com.cubbyshouse.cubby"});
+}
+
+TEST_F(Gate, TheTypedDigitsAndTheRingShowHowFarTheAnswerHasGot) {
+    action();
+    ASSERT_NE(gate(), nullptr);
+    Text* typed = at("GrownUpGate(Clone)/Card/Typed")->getComponent<Text>();
+    EXPECT_EQ(typed->text, "_ _  then  _ _");
+    pressGateKey(gateDigit(gate(), 0), 0);
+    pressGateKey(gateDigit(gate(), 1), 0);
+    EXPECT_EQ(typed->text, std::to_string(gateDigit(gate(), 0)) + " " +
+                               std::to_string(gateDigit(gate(), 1)) + "  then  _ _");
+    pressGateKey(gateDigit(gate(), 2), 0);
+    EXPECT_FALSE(shown("GrownUpGate(Clone)/Card/Digits/HoldRing"));
+    // Half the hold: the ring is half full over the key held.
+    Vec2 p = gateKey(gateDigit(gate(), 3));
+    Input::pointerDown(p);
+    stepFrames(90);
+    EXPECT_TRUE(shown("GrownUpGate(Clone)/Card/Digits/HoldRing"));
+    EXPECT_NEAR(at("GrownUpGate(Clone)/Card/Digits/HoldRing")->getComponent<Image>()->fillAmount,
+                0.5, 0.02);
+    EXPECT_TRUE(urls.opened().empty());
+    stepFrames(95);
+    EXPECT_EQ(urls.opened().size(), 1u) << "opens when the ring is full, before the finger lifts";
+    Input::pointerUp(p);
+    stepFrames(1);
+}
+
+TEST_F(Gate, TheGrownUpsPageOpensOnlyBehindTheGate) {
+    int opened = 0;
+    ASSERT_TRUE(GrownUpGate::open([&] { ++opened; }, "the grown-ups' page"));
+    tap(at("GrownUpGate(Clone)/Card/Button - Close"));
+    EXPECT_EQ(opened, 0);
+    ASSERT_TRUE(GrownUpGate::open([&] { ++opened; }, "the grown-ups' page"));
+    answerGate();
+    EXPECT_EQ(opened, 1);
+    Services::settings().grownUpGate = false;
+    ASSERT_TRUE(GrownUpGate::open([&] { ++opened; }, "the grown-ups' page"));
+    EXPECT_EQ(opened, 2) << "at once with the gate off";
 }
 
 TEST_F(Gate, TheDigitsTakeANewOrderEachTimeAndTheSumsChange) {
@@ -192,7 +248,7 @@ TEST_F(Gate, TheDigitsTakeANewOrderEachTimeAndTheSumsChange) {
         stepFrames(1);
     }
     EXPECT_GE(orders.size(), 5u);
-    EXPECT_GE(questions.size(), 2u);
+    EXPECT_GE(questions.size(), 5u);
 }
 
 TEST_F(Gate, AddressesOtherThanWebAndMailAreRefusedWithOrWithoutTheGate) {

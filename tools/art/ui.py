@@ -243,6 +243,18 @@ def ic_info(d):
     return [circle(60, 36, 9, fill=WHITE, **O4), rect(51, 52, 18, 40, 7, fill=WHITE, **O4)]
 
 
+def ic_cog(d):
+    """A cog: eight rounded teeth round a wheel with a hole, the usual sign of settings."""
+    pts = []
+    for i in range(48):
+        a = math.radians(i * 7.5 - 90)
+        tooth = (i // 3) % 2 == 0
+        r = 36 if tooth else 27
+        pts.append((60 + r * math.cos(a), 60 + r * math.sin(a)))
+    return [polygon(pts, fill=d.lin([(0, "#ffffff"), (1, "#d9dde6")]), **O4),
+            circle(60, 60, 12, fill="#8fa0b8", **O4)]
+
+
 def ic_exit(d):
     return [rect(30, 28, 40, 64, 6, fill="#c98a4b", **O5),
             circle(60, 62, 4, fill=INK),
@@ -414,6 +426,14 @@ ROOMS = [
 ]
 
 
+def hold_ring():
+    """Filled round a gate key while a grown-up holds the last digit: a thick green ring."""
+    d = Doc(120, 120)
+    d.add(circle(60, 60, 53, fill="none", stroke=WHITE, stroke_width=14),
+          circle(60, 60, 53, fill="none", stroke="#2fa84f", stroke_width=9))
+    return d
+
+
 def write_all(cat):
     for name, colour, icon, what in ROOMS:
         cat.write("ui/%s.svg" % name, round_button(colour, icon), "room button: " + what)
@@ -438,6 +458,8 @@ def write_all(cat):
         ("arrowLeft", "orange", arrow(-1), "wardrobe: slide left"),
         ("arrowRight", "orange", arrow(1), "wardrobe: slide right"),
         ("collectCoins", "green", ic_collect, "collect the sleep-bonus coin"),
+        ("settings", "grey", ic_cog, "the room's settings (a cog): the grown-ups' page, behind "
+         "the grown-up gate"),
     ]
     for name, colour, icon, what in simple:
         cat.write("ui/%s.svg" % name, round_button(colour, icon), what)
@@ -464,6 +486,8 @@ def write_all(cat):
               "(TrampPressed)")
     cat.write("ui/playingRing.svg", playing_ring(), "laid over a performance button while "
               "it plays (its Playing Indicator)")
+    cat.write("ui/holdRing.svg", hold_ring(), "the grown-up gate's ring, filled round the last "
+              "digit while it is held")
     cat.write("ui/lockIndicator.svg", lock_indicator(), "lock badge for locked buttons; put it "
               "at a button's lower right, about (+36, -36) px from a 120 px button's centre")
     cat.write("ui/coinCounter.svg", coin_counter(), "coin counter plate; the number goes at "
