@@ -298,6 +298,34 @@ TEST_F(Fairy, FallingOutEndsTheGameASecondLaterAndReplayStartsAgain) {
     EXPECT_NEAR(bird()->transform().position().y, -5.65f, 1e-3);
 }
 
+// Pause, then Menu, in the second between the fall and the end of the game: the game the child
+// left must not end behind the menu, pay a coin or cover the menu with its end panel.
+TEST_F(Fairy, LeavingForTheMenuEndsTheGamesTimers) {
+    PlayerPrefs::SetInt("MyCoins", 3);
+    startGame();
+    parkUpperNests();
+    game()->bestHeight = 12;  // as if it had climbed: the end would pay a coin
+    bird()->OnTap();
+    stepFrames(1);
+    bird()->getComponent<Rigidbody2D>()->velocity = {0, -20};
+    for (int f = 0; f < 60 * 2 && bird()->getComponent<Rigidbody2D>()->gravityScale > 0.5f; ++f)
+        stepFrames(1);
+    ASSERT_FLOAT_EQ(bird()->getComponent<Rigidbody2D>()->gravityScale, 0.2f) << "fell out";
+    press("UICanvas/GamePlayUI/Button");
+    press("UICanvas/GamePause/Button - Menu");
+    waitSeconds(3);
+    EXPECT_FALSE(game()->isGameOver);
+    EXPECT_FALSE(game()->gameEndPanel->activeSelf()) << "\"Well flown!\" covers the menu";
+    EXPECT_TRUE(game()->mainPanel->activeSelf());
+    EXPECT_FALSE(PlayerPrefs::HasKey("Score"));
+    EXPECT_EQ(PlayerPrefs::GetInt("MyCoins"), 3);
+    press("UICanvas/MainPanel/Button - Play");
+    waitSeconds(1);
+    EXPECT_TRUE(game()->isGameRunning);
+    EXPECT_NEAR(bird()->transform().position().y, -5.65f, 1e-3);
+    EXPECT_EQ(text("UICanvas/GamePlayUI/DistanceValue"), "0");
+}
+
 TEST_F(Fairy, NestsBelowTheClimbGoAwayAndTheFirstThreeComeBackNextGame) {
     startGame();
     for (int i = 0; i < 6; ++i) game()->GenerateNewNest();
@@ -352,6 +380,47 @@ TEST_F(Fairy, TheGamesOwnSoundSwitchIsStoredApartFromTheHouses) {
     press("UICanvas/MainPanel/Button - Sound");
     EXPECT_EQ(PlayerPrefs::GetInt("FairySound"), 1);
     EXPECT_TRUE(FairySoundManager::instance->bgMusic->isPlaying());
+}
+
+// The run of seed 4 with a tap every 1.3 s (the bird climbs to 23.7, falls back and misses in
+// the end): wherever the bird perches it is in the camera's view, the height shown is the
+// greatest it has climbed and never negative, and the end panel scores that height.
+TEST_F(Fairy, TheBirdStaysInViewAndTheGreatestHeightClimbedIsTheScore) {
+    PlayerPrefs::SetInt("MyCoins", 10);
+    Random::seed(4);
+    open();
+    stepFrames(58);  // as the runner's "wait 1" after the scene opens
+    press("UICanvas/MainPanel/Button - Play");
+    waitSeconds(1);
+    MainCamera* cam = MainCamera::instance.get();
+    float greatest = 0;
+    int perchedFrames = 0;
+    for (int tap = 0; tap < 40 && !game()->isGameOver; ++tap) {
+        press("UICanvas/GamePlayUI/TapArea");
+        for (int f = 0; f < 78 && !game()->isGameOver; ++f) {
+            stepFrames(1);
+            if (!game()->isGameRunning || bird()->isBirdMoving) continue;
+            ++perchedFrames;
+            float y = bird()->transform().position().y;
+            float camY = cam->transform().position().y;
+            ASSERT_LT(std::abs(y - camY), 9.0f - 0.4f)
+                << "perched at " << y << " with the camera at " << camY << " (tap " << tap << ")";
+            greatest = std::max(greatest, y - bird()->initPos.y);
+        }
+        float shown = std::stof(text("UICanvas/GamePlayUI/DistanceValue"));
+        EXPECT_GE(shown, 0) << "tap " << tap;
+        if (!game()->isGameOver) {
+            EXPECT_NEAR(shown, greatest, 0.011f) << "tap " << tap;
+        }
+    }
+    for (int f = 0; f < 60 * 3 && !game()->isGameOver; ++f) stepFrames(1);
+    ASSERT_TRUE(game()->isGameOver);
+    ASSERT_GT(perchedFrames, 0);
+    EXPECT_GT(greatest, 16);
+    int score = static_cast<int>(std::floor(greatest * 100 + 0.5f)) / 10;
+    EXPECT_EQ(text("UICanvas/GameEndPanel/ScoreValueEndCurrent"), std::to_string(score));
+    EXPECT_EQ(PlayerPrefs::GetInt("Score"), score);
+    EXPECT_EQ(PlayerPrefs::GetInt("MyCoins"), 10 + score / 100);
 }
 
 TEST_F(Fairy, TheSameSeedAndTapsGiveTheSameClimb) {

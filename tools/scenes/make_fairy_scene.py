@@ -141,13 +141,16 @@ def ui_canvas():
     return [ui, cover]
 
 
-def nest_object(name, pos, static, speed=1.0, amount=2.0, right=False, active=True):
+def nest_object(name, pos, static, speed=1.0, amount=2.0, right=False, active=True,
+                camera=False):
+    nest = {"type": "Nest", "isStaticNest": static, "landingPosition": 0.35, "direction": 0,
+            "amountOfDisplacement": amount, "speed": speed, "isMovingRight": right}
+    if camera:
+        nest["isCameraPoint"] = True
     return obj(name, pos, [
         {"type": "SpriteRenderer", "sprite": "art/fairy/nest.svg", "sortingOrder": 4},
         {"type": "BoxCollider2D", "size": [1.6, 0.5], "offset": [0, 0.2], "isTrigger": True},
-        {"type": "Nest", "isStaticNest": static, "landingPosition": 0.35, "direction": 0,
-         "amountOfDisplacement": amount, "speed": speed, "isMovingRight": right}],
-        active=active)
+        nest], active=active)
 
 
 def scene():
@@ -195,7 +198,9 @@ def scene():
         ]),
         obj("GamePlayPanel", active=False, children=[
             nest_object("Nest1", (0, -6, 0), True),
-            nest_object("Nest2", (0, -0.5, 0), False, 0.8, 3.0),
+            # The second nest raises the camera: from there on every other nest does (the
+            # generated ones), so the bird is in view in every nest it can reach.
+            nest_object("Nest2", (0, -0.5, 0), False, 0.8, 3.0, camera=True),
             nest_object("Nest3", (0, 5, 0), False, 1.0, 3.5, True),
             obj("Bird", (0, -5.65, 0), [
                 {"type": "SpriteRenderer", "sprite": "art/fairy/bird.svg", "sortingOrder": 5},

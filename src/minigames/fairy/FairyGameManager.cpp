@@ -42,6 +42,7 @@ CUBBY_COMPONENT(FairyGameManager) {
     b.field("isInstructionOrHighScore", &FairyGameManager::isInstructionOrHighScore);
     b.field("isGameOver", &FairyGameManager::isGameOver);
     b.field("isFadding", &FairyGameManager::isFadding);
+    b.field("bestHeight", &FairyGameManager::bestHeight);
     b.op("OnPlay", &FairyGameManager::OnPlay);
     b.op("OnInstruction", &FairyGameManager::OnInstruction);
     b.op("OnHighScore", &FairyGameManager::OnHighScore);
@@ -128,9 +129,11 @@ void FairyGameManager::update() {
     if (isGameRunning) {
         if (Text* t = timeValue.get())
             t->text = timeText(static_cast<float>(Time::time()) - starTime);
-        if (Text* d = distanceValue.get(); d && bird)
-            if (Bird* b = bird->getComponent<Bird>())
-                d->text = heightText(bird->transform.position().y - b->initPos.y);
+        // The climb counts where the bird perches; a flight that finds no nest, or a fall,
+        // takes nothing back, so the display never shows less than the bird has climbed.
+        if (Bird* b = bird ? bird->getComponent<Bird>() : nullptr; b && !b->isBirdMoving)
+            bestHeight = std::max(bestHeight, bird->transform.position().y - b->initPos.y);
+        if (Text* d = distanceValue.get()) d->text = heightText(bestHeight);
     }
     if (!Input::getKeyDown(Key::Escape) || isFadding) return;
     if (isGamePlay)
@@ -151,6 +154,8 @@ void FairyGameManager::OnPlay() {
         "fadeIn");
     putCameraHome();
     starTime = static_cast<float>(Time::time());
+    bestHeight = 0;
+    if (Text* d = distanceValue.get()) d->text = heightText(0);
     startGame();
 }
 
@@ -245,8 +250,8 @@ void FairyGameManager::GameComplete() {
     isGamePlay = false;
     isGameRunning = false;
     isGameOver = true;
-    // A bird that falls out below where it started shows a negative height; that is no score,
-    // and it must never take coins away.
+    // The display shows the greatest height climbed, never below 0; the guard keeps a damaged
+    // text from ever taking coins away.
     int score = std::max(0, scoreOf(distanceValue ? distanceValue->text : ""));
     if (FairySoundManager* s = FairySoundManager::instance.get()) s->PlayLevelComplete();
     if (!PlayerPrefs::HasKey("Score") || PlayerPrefs::GetInt("Score") < score)
@@ -302,13 +307,21 @@ void FairyGameManager::OnBackToMain() {
                  "fadeIn");
 }
 
+void FairyGameManager::endGameTimers() {
+    stopRoutine("WaitAndActive");
+    stopRoutine("landing");
+    if (bird)
+        if (Bird* b = bird->getComponent<Bird>()) b->SetDefaultPosition();
+    putCameraHome();
+}
+
 void FairyGameManager::OnMenu() {
+    endGameTimers();
     isGameOver = false;
     isInstructionOrHighScore = false;
     isGamePlay = false;
     isGamePaused = false;
     Time::setTimeScale(1);
-    putCameraHome();
     show(pauseButton(), true);
     startRoutine(
         fadeIn({gamePlayUI.get(), gameEndPanel.get(), gamePause.get()}, {mainPanel.get()}, false),

@@ -37,6 +37,9 @@ class FairyGameManager : public Component {
     bool isGamePlay = false, isGamePaused = false, isInstructionOrHighScore = false,
          isGameOver = false;
     bool isFadding = false;
+    /// The greatest height the bird has perched at in this game: what the height display shows
+    /// and what the game's score is made of (a fall never takes it back).
+    float bestHeight = 0;
 
     void awake() override;
     void update() override;
@@ -71,6 +74,9 @@ class FairyGameManager : public Component {
     Routine fadeIn(Screens hide, Screens show, bool play);
     Routine fadeOut(bool play);
     void startGame();
+    /// Stops what a game left running: the bird's end timer, its settling into a nest and the
+    /// camera's climb, so a game the player left cannot end (and pay) behind the menu.
+    void endGameTimers();
     void setCover(float alpha);
     GameObject* pauseButton() const;
 };
