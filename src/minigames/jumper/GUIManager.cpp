@@ -87,6 +87,12 @@ void GUIManager::start() {
     }
 }
 
+void GUIManager::onDestroy() {
+    // A reload of the jumper (restart, quit) pauses it again in the new scene's set-up, before
+    // anything is mixed; every other scene has its own sound setting ("Sound" in the house).
+    if (AudioListener::pause()) AudioListener::setPause(false);
+}
+
 // Panels ------------------------------------------------------------------------------------
 
 void GUIManager::showMainPanel() {

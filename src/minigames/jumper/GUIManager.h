@@ -61,6 +61,9 @@ class GUIManager : public Component {
     void quitButtonClickedIngame();
 
     void start() override;
+    /// Leaving the jumper gives the house back its own sound: the jumper's switch pauses the
+    /// app's audio output only while the jumper is open.
+    void onDestroy() override;
 
   private:
     void countLeaving();
