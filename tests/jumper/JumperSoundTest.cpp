@@ -21,13 +21,14 @@ double tailRms(const audio::AudioClip& clip, double seconds) {
     const int n = clip.samples();
     const int from = std::max(0, n - static_cast<int>(seconds * clip.frequency()));
     double sum = 0;
-    for (int f = from; f < n; ++f) sum += static_cast<double>(clip.sample(f, 0)) * clip.sample(f, 0);
+    for (int f = from; f < n; ++f)
+        sum += static_cast<double>(clip.sample(f, 0)) * clip.sample(f, 0);
     return n > from ? std::sqrt(sum / (n - from)) : 0;
 }
 
 TEST(JumperSound, LeavingTheJumperGivesTheHouseItsOwnSoundBack) {
-    const fs::path dir = fs::temp_directory_path() / ("cubby-jumper-sound-" +
-                                                      std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("cubby-jumper-sound-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     {
@@ -53,8 +54,8 @@ TEST(JumperSound, LeavingTheJumperGivesTheHouseItsOwnSoundBack) {
     const std::string out = (dir / "out.wav").string(), log = (dir / "run.txt").string();
     const std::string run = "SDL_AUDIODRIVER=dummy '" CUBBY_BIN_DIR "/cubby' --headless --seed 1" +
                             std::string(" --data-dir '") + (dir / "data").string() +
-                            "' --audio-out '" + out + "' --script '" + (dir / "run.cubby").string() +
-                            "' > '" + log + "' 2>&1";
+                            "' --audio-out '" + out + "' --script '" +
+                            (dir / "run.cubby").string() + "' > '" + log + "' 2>&1";
     ASSERT_EQ(std::system(run.c_str()), 0) << "see " << log;
     auto clip = audio::AudioClip::loadWav(out);
     ASSERT_TRUE(clip);
