@@ -39,6 +39,12 @@ cp "$work"/*.png "$out"/
 
 . "$(dirname "$0")/lib/checks.sh"
 expect "the opening squares change the screen mid-way" "$(diffr Opening.png Play.png)" ">" 0.08
+# The opening's bubbles cover the top of the screen too (its lines go up, its bubbles across).
+expect "the opening covers the top of the screen" "$(diffmean Opening.png Play.png 540x220+0+130)" ">" 0.04
+# The big star is a whole star (tilted edge-on it was a thin sliver).
+expect "the big star is drawn whole" "$(share Play.png 120x120+210+240 '#f9cf4d')" ">" 0.03
+# The bubbles' dark rims stand out against the sky and the grass.
+expect "the bubbles stand out" "$(SHARE_FUZZ=10% share Play.png 540x960+0+0 '#2f7fc4')" ">" 0.003
 expect "bubble pop: the game is drawn" "$(stat Play.png 540x960+0+0 standard_deviation)" ">" 0.1
 expect "bubble pop: a tap changes the picture" "$(diffr Play.png Pop.png)" ">" 0.005
 expect "the chooser is mid-slide" "$(diffr Slide.png Modes.png)" ">" 0.05

@@ -24,6 +24,7 @@ import rooms  # noqa: E402
 import ui  # noqa: E402
 import jumper  # noqa: E402
 import startup_art  # noqa: E402
+import minigame_pictures  # noqa: E402
 import readmes  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "content", "art"))
@@ -46,6 +47,8 @@ def main():
     jumper.write_all(cat)
     jumper.write_readme(cat, ROOT)
     startup_art.write_all(cat)
+    minigame_pictures.write_all(cat)
+    minigame_pictures.write_readme(ROOT)
     readmes.write_all(cat, ROOT)
     print("wrote %d files under %s" % (len(cat.entries), ROOT))
 

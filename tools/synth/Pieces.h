@@ -63,6 +63,7 @@ Track soapFoam();
 Track doorSlide();
 Track coinPickup();
 Track buttonClick();
+Track bubblePop();
 Track jumperJump();
 Track jumperSpring();
 Track jumperPropeller();

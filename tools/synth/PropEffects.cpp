@@ -258,6 +258,29 @@ Track buttonClick() {
     return t;
 }
 
+Track bubblePop() {
+    // A soap bubble bursting: the film's sharp tick, then a round "plop" whose pitch shoots up
+    // as the air rushes out, and a few droplets sparkling after it.
+    Track t(0.3);
+    t.add(noiseBand(
+              0.012, 2500, 11000, [](double x) { return decayAt(x, 0.004); }, 491),
+          0, 0.5f);
+    Track plop(0.09);
+    Phasor ph;
+    for (size_t i = 0; i < plop.size(); ++i) {
+        double time = static_cast<double>(i) / kRate;
+        double f = 380 * std::pow(3.2, std::min(1.0, time / 0.05));
+        plop[i] = static_cast<float>(sineAt(ph.step(f)) * std::min(1.0, time / 0.003) *
+                                     decayAt(time, 0.08));
+    }
+    plop.ramps(0.001, 0.01);
+    t.add(plop, 0.003, 0.9f);
+    t.add(bubble(1760, 0.05), 0.07, 0.25f);
+    t.add(bubble(2350, 0.04), 0.12, 0.18f);
+    t.finish();
+    return t;
+}
+
 Track jumperJump() {
     // A quick springy hop upwards.
     Track t = sweep(320, 880, 0.16, 0.4, true);

@@ -66,6 +66,7 @@ const std::vector<SoundEntry>& soundList() {
         {"flushLever", flushLever, false, "the toilet's flush lever: a clunk and a gulp"},
         {"starChime", starChime, false, "the wishing star: a shimmering climb of bells"},
         {"buttonClick", buttonClick, false, "a soft pop for interface buttons"},
+        {"bubblePop", bubblePop, false, "Bubble Pop: a soap bubble bursting with a plop"},
         // Mini-games.
         {"jumperSfx0", jumperJump, false, "jumper: a hop off a platform"},
         {"jumperSfx1", jumperSpring, false, "jumper: a spring's boing"},
