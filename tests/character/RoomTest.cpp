@@ -249,8 +249,7 @@ TEST_F(RealRoomTest, TheBedroomClockRingsTheLightOffAndIsSilencedByAPress) {
     open("BedRoom");
     GameObject* clock = find("Clock");
     auto* machine = clock->getComponent<Animator>();
-    if (!machine)
-        GTEST_SKIP() << "the bedroom's Clock has no state machine (isRinging, Ring, Default) yet";
+    ASSERT_NE(machine, nullptr) << "the bedroom's Clock rings through its state machine";
     tap(clock);
     EXPECT_TRUE(machine->GetBool("isRinging"));
     EXPECT_EQ(state(), "Sleep");

@@ -2,6 +2,7 @@
 // offered before they open, the panel guard holds the room buttons and the back key while a
 // pop-up is up, and the hub and the free-coins scene remember where they were opened from.
 #include "RoomFixture.h"
+#include "character/AnimationHandler.h"
 #include "engine/render/ScreenOverlay.h"
 #include "startup/ScreenFader.h"
 
@@ -171,15 +172,11 @@ TEST_F(Navigation, TheFreeCoinsSceneOpensTheHubToComeBackToItself) {
 
 TEST_F(Navigation, ARoomChangeFreesThePetForTheNextRoom) {
     openRoom("BedRoom", 120);
-    Component* controller =
-        World::get().findByPath("@AnimationHandler")
-            ? World::get().findByPath("@AnimationHandler")->getComponent("AnimationHandler")
-            : nullptr;
-    if (!controller) GTEST_SKIP() << "the room has no pet controller yet";
-    EXPECT_EQ(controller->typeInfo()->field("suspendActions")->print(controller), "true")
-        << "the bedroom starts suspended";
+    AnimationHandler* controller = AnimationHandler::_instance.get();
+    ASSERT_NE(controller, nullptr) << "the bedroom has its pet controller";
+    EXPECT_TRUE(controller->suspendActions) << "the bedroom starts suspended";
     tap(roomButton("Main"));
-    EXPECT_EQ(controller->typeInfo()->field("suspendActions")->print(controller), "false");
+    EXPECT_FALSE(controller->suspendActions);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "RoomFixture.h"
-#include "shop/SceneLink.h"
+#include "character/AnimationHandler.h"
 
 namespace cubby::test {
 namespace {
@@ -176,7 +176,7 @@ TEST_F(Shop, CancelChangesNothingAndKeepsTheItemInMind) {
 TEST_F(Shop, AnInstrumentButtonAsksThroughThePetAndBuysWithTheExactPrice) {
     PlayerPrefs::SetInt(Constants::MY_COINS, 300);
     openRoom("MainRoom");
-    if (!SceneLink::find("AnimationHandler")) GTEST_SKIP() << "the room has no pet controller yet";
+    ASSERT_NE(AnimationHandler::_instance.get(), nullptr) << "the room has its pet controller";
     tap(ui("Charachter Animations/Button - Animation Violin"));
     EXPECT_EQ(popupText(), "Do you want to buy the Violin for 300 coins?");
     EXPECT_EQ(room()->roomClicked, Constants::ANIMATION_VIOLIN);

@@ -1,6 +1,12 @@
 // The mini-games hub: close returns to the scene it was opened from after its interstitial, a
 // mini-game that is not in the build says so and the hub stays, and its address buttons wait
 // behind the grown-up gate.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "GateAnswer.h"
 #include "StartupFixture.h"
 
@@ -37,19 +43,69 @@ TEST_F(Hub, CloseReturnsToTheSceneItWasOpenedFromAfterItsInterstitial) {
     }
 }
 
-TEST_F(Hub, AMiniGameNotInTheBuildSaysSoAndTheHubStays) {
-    openRoom("MiniGamesScene");
-    for (const char* b :
-         {"Button - MiniGame1", "Button - MiniGame2", "Button - MiniGame3", "Button - MiniGame4"}) {
-        Log::takeNew();
-        tap(at(std::string("HubCanvas/Panel/") + b));
-        stepFrames(1);
-        if (scene() != "MiniGamesScene") {
-            // Built meanwhile: it opened at once, and coming back is the hub again.
+// The built content with a build list of its own: every other entry is a link to the built
+// folder's, so the scenes, templates and art are the game's own.
+class ContentWithBuild {
+  public:
+    explicit ContentWithBuild(const std::vector<std::string>& scenes) {
+        namespace fs = std::filesystem;
+        const fs::path built = CUBBY_BIN_DIR "/content";
+        dir_ = fs::temp_directory_path() / ("cubby-build-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        for (const auto& e : fs::directory_iterator(built))
+            if (e.path().filename() != "build.json")
+                fs::create_symlink(e.path(), dir_ / e.path().filename());
+        std::ofstream(dir_ / "build.json") << nlohmann::json{{"scenes", scenes}}.dump(2);
+    }
+    ~ContentWithBuild() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    const std::filesystem::path& dir() const { return dir_; }
+
+  private:
+    std::filesystem::path dir_;
+};
+
+TEST_F(Hub, EachGameOpensFromItsPictureAndOneNotInTheBuildSaysSoAndTheHubStays) {
+    struct Case {
+        const char* button;
+        const std::string& scene;
+    };
+    const Case games[] = {{"Button - MiniGame1", Scenes::MINI_GAME_1},
+                          {"Button - MiniGame2", Scenes::MINI_GAME_2},
+                          {"Button - MiniGame3", Scenes::MINI_GAME_3},
+                          {"Button - MiniGame4", Scenes::MINI_GAME_4}};
+    const std::vector<std::string> built = SceneManager::get().buildList();
+    for (const Case& c : games) {
+        SCOPED_TRACE(c.scene);
+        const std::string button = std::string("HubCanvas/Panel/") + c.button;
+        std::vector<std::string> without = built;
+        std::erase(without, c.scene);
+        ASSERT_EQ(without.size() + 1, built.size()) << "the game's build has the scene";
+        {
+            ContentWithBuild content(without);
+            Assets::setContentRoot(content.dir());
+            std::string err;
+            ASSERT_TRUE(SceneManager::get().loadBuildList(err)) << err;
             openRoom("MiniGamesScene");
-            continue;
+            Log::takeNew();
+            tap(at(button));
+            stepFrames(2);
+            EXPECT_EQ(scene(), "MiniGamesScene");
+            EXPECT_TRUE(
+                logSays("The mini-game \"" + c.scene +
+                        "\" is not in this build yet (content/build.json); the hub stays."));
+            World::get().clear();
         }
-        EXPECT_TRUE(logSays("the hub stays") || logSays("Could not load the scene")) << b;
+        Assets::setContentRoot(CUBBY_BIN_DIR "/content");
+        std::string err;
+        ASSERT_TRUE(SceneManager::get().loadBuildList(err)) << err;
+        openRoom("MiniGamesScene");
+        tap(at(button));
+        stepFrames(1);
+        EXPECT_EQ(scene(), c.scene) << "in the build, its picture opens it";
     }
 }
 
