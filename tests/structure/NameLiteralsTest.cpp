@@ -68,6 +68,10 @@ const Case kCases[] = {
      "void Probe::g() {\n    stopRoutine(\"Goign\");\n}\n",
      "src/x/Probe.cpp:5: stopRoutine(\"Goign\"): no routine of Probe is started as \"Goign\" "
      "(neither a routine operation nor a name given to startRoutine) (did you mean \"Going\"?)"},
+    {"a routine another class starts on this one", "src/x/Probe.cpp",
+     "void Bird::f() {\n    runner(this)->startRoutine(wait(), \"Waiting\");\n}\n"
+     "void Probe::g() {\n    stopRoutine(\"Waiting\");\n}\n",
+     ""},
     {"another object's routine", "src/x/Probe.cpp",
      "void Probe::f() {\n    other->stopRoutine(\"Waiter\");\n    "
      "other->stopRoutine(\"Wiater\");\n}\n",

@@ -289,12 +289,13 @@ std::vector<const TypeInfo*> typesOf(const std::string& cls) {
 
 std::vector<std::string> checkNames(const std::vector<NameUse>& uses) {
     const std::vector<const TypeInfo*> all = Registry::get().all();
-    // The routines started under a name of their own, by the class that starts them.
+    // The routines started under a name of their own: on the object itself, by the class that
+    // starts them, or on another object (whose class the scan cannot tell).
     std::map<std::string, std::set<std::string>> started;
-    std::set<std::string> startedAnywhere;
+    std::set<std::string> startedAnywhere, startedOnOthers;
     for (const auto& u : uses)
         if (u.kind == NameKind::RoutineDef) {
-            started[u.ownClass].insert(u.name);
+            (u.own ? started[u.ownClass] : startedOnOthers).insert(u.name);
             startedAnywhere.insert(u.name);
         }
     std::vector<std::string> problems;
@@ -355,6 +356,8 @@ std::vector<std::string> checkNames(const std::vector<NameUse>& uses) {
                         if (o.isRoutine) candidates.insert(o.name);
                 const auto& names = owner.empty() ? startedAnywhere : started[owner];
                 candidates.insert(names.begin(), names.end());
+                if (!owner.empty())
+                    candidates.insert(startedOnOthers.begin(), startedOnOthers.end());
                 ok = candidates.count(u.name) > 0;
                 why = "no routine of " + (owner.empty() ? std::string("any type") : owner) +
                       " is started as \"" + u.name +
