@@ -4,10 +4,10 @@
 #include "catalogue/SoundSwitch.h"
 #include "character/AnimationHandler.h"
 #include "character/DetectActions.h"
-#include "character/RoomContext.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/ui.h"
+#include "room/RoomContext.h"
 
 namespace cubby {
 namespace {
@@ -26,11 +26,11 @@ void wakeInBed(RoomContext& room) {
     Animation* clips = pet ? pet->getComponentInChildren<Animation>() : nullptr;
     if (!clips || !clips->IsPlaying("Sleep")) return;
     clips->Play("Idle");
-    if (DetectActions* touch = room.touch()) {
+    if (DetectActions* touch = DetectActions::of(room)) {
         pet->transform.setPosition(touch->myPosAwakeInBed);
         pet->transform.localEulerAngles = touch->myRotAwakeInBed;
     }
-    if (AnimationHandler* controller = room.controller()) {
+    if (AnimationHandler* controller = AnimationHandler::of(room)) {
         if (ParticleSystem* zzz = controller->sleepParticles.get()) {
             zzz->Stop();
             zzz->gameObject()->setActive(false);
@@ -68,8 +68,8 @@ void BedroomLight::setUp(RoomContext&, std::function<void()> onPress) {
 void BedroomLight::LightOnOff(RoomContext& room) {
     Light* l = light();
     if (!l) return;
-    AnimationHandler* controller = room.controller();
-    DetectActions* touch = room.touch();
+    AnimationHandler* controller = AnimationHandler::of(room);
+    DetectActions* touch = DetectActions::of(room);
     SleepEnergy* energy = SleepEnergy::instance.get();
     if (l->intensity != 0) {
         l->intensity = 0;

@@ -1,6 +1,6 @@
 #include "care/MyColliders.h"
 
-#include "character/RoomContext.h"
+#include "room/RoomContext.h"
 
 namespace cubby {
 

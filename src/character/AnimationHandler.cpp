@@ -2,12 +2,11 @@
 
 #include "catalogue/SoundSwitch.h"
 #include "character/DetectActions.h"
-#include "character/RoomContext.h"
 #include "platform/input.h"
 #include "platform/render.h"
 #include "platform/time.h"
+#include "room/RoomContext.h"
 #include "startup/ScreenFader.h"
-#include "voice/TvAlphabets.h"
 
 namespace cubby {
 
@@ -18,9 +17,9 @@ CUBBY_COMPONENT(AnimationHandler) {
     b.field("rock", &A::rock);
     b.field("screenFader", &A::screenFader);
     b.field("audioPlayingSource", &A::audioPlayingSource);
-    b.field("suspendActions", &A::suspendActions);
-    b.field("isPlayingSlapAnim", &A::isPlayingSlapAnim);
-    b.field("coinsPanelActive", &A::coinsPanelActive);
+    b.fieldRef("suspendActions", [](A& a) -> bool& { return a.suspendActions; });
+    b.fieldRef("isPlayingSlapAnim", [](A& a) -> bool& { return a.isPlayingSlapAnim; });
+    b.fieldRef("coinsPanelActive", [](A&) -> bool& { return A::coinsPanelActive; });
     b.field("sinceLastInteraction", &A::sinceLastInteraction);
     b.field("actionTimeout", &A::actionTimeout);
     b.field("consecutiveHitCount", &A::consecutiveHitCount);
@@ -102,10 +101,18 @@ CUBBY_COMPONENT(AnimationHandler) {
 
 // Lifecycle --------------------------------------------------------------------------------------
 
+AnimationHandler* AnimationHandler::of(const RoomContext& room) {
+    if (AnimationHandler* c = room.controller.get()) return c;
+    if (GameObject* g = GameObject::find("AnimationHandler"); g && !g->isDestroyed())
+        if (auto* c = g->getComponent<AnimationHandler>()) return c;
+    return _instance.get();
+}
+
 void AnimationHandler::awake() {
     _instance = this;
+    RoomHolds::setPet(Ref<AnimationHandler>(this));
     isBrushOn = isInLoo = isShowerOn = suspendActions = false;
-    TvAlphabets::tvOn = false;
+    RoomHolds::tvOn = false;
     if (!audioPlayingSource) audioPlayingSource = getComponent<AudioSource>();
 }
 
@@ -214,7 +221,7 @@ void AnimationHandler::setPetScale(Vec3 s) {
 void AnimationHandler::placeForRoom() {
     GameObject* pet = myCharacter.get();
     DetectActions* da = myCharacterDetectActions.get();
-    const RoomPlacement* p = RoomContext::placement();
+    const RoomPlacement* p = DetectActions::placement();
     if (!pet || !da || !p || !p->onRest) return;
     if (p->room == Room::BathRoom && isShowerOn) return;
     pet->transform.setPosition(da->*p->position);
@@ -309,7 +316,7 @@ void AnimationHandler::RevertToIdle() {
 
 void AnimationHandler::RemoveSlap() {
     if (Animation* a = clipPlayer()) a->Play("Idle");
-    if (!TvAlphabets::tvOn) callVoiceLoop("SubsequentRecord");
+    if (!RoomHolds::tvOn) callVoiceLoop("SubsequentRecord");
     invoke("setSlapFlagFalse", 0.1f);
     stopSound();
 }
@@ -323,7 +330,7 @@ void AnimationHandler::Dance() {
         RevertToIdle();
         return;
     }
-    if (isInLoo || RoomContext::panelOpen() || toothBrushShown()) return;
+    if (isInLoo || RoomHolds::panelOpen() || toothBrushShown()) return;
     RevertToIdle();
     DetectActions* da = myCharacterDetectActions.get();
     PlayAnim("Dance", da ? da->musicDanceLenght : 0, 1);
@@ -335,14 +342,14 @@ void AnimationHandler::FeetJump() {
         RevertToIdle();
         return;
     }
-    if (isInLoo || RoomContext::panelOpen() || toothBrushShown()) return;
+    if (isInLoo || RoomHolds::panelOpen() || toothBrushShown()) return;
     RevertToIdle();
     PlayAnim("FeetJump", 1, 1);
     playSound(&InGameSoundManager::feetJump, 1);
 }
 
 void AnimationHandler::Fart() {
-    if (isPlaying("Fart") || isInLoo || RoomContext::panelOpen() || toothBrushShown()) return;
+    if (isPlaying("Fart") || isInLoo || RoomHolds::panelOpen() || toothBrushShown()) return;
     RevertToIdle();
     DetectActions* da = myCharacterDetectActions.get();
     if (da) da->StopStar();

@@ -3,8 +3,8 @@
 // reactions and performances through PlayAnim, brings the pet back to rest with RevertToIdle,
 // makes the pet look around when nobody plays with it, runs the bathroom sequences (toilet,
 // tooth brushing, shower), the bedroom hooks and the fourteen instrument performances, and
-// holds the flags through which the voice loop, the touches, the bathroom tools and the TV keep
-// out of each other's way.
+// holds the pet's own holds (PetHolds), which the room's holds read, so the voice loop, the
+// touches, the bathroom tools and the TV keep out of each other's way.
 //
 // The room manager creates the pet before the first frame and fills in myCharacter,
 // myCharacterDetectActions and rock. Every sound goes through the sound player (the AudioSource
@@ -25,15 +25,21 @@
 #include "platform/render.h"
 #include "platform/scene.h"
 #include "platform/time.h"
+#include "room/RoomHolds.h"
 
 namespace cubby {
 
 class DetectActions;
+class RoomContext;
 
-class AnimationHandler : public Component {
+/// Its PetHolds (suspendActions, isPlayingSlapAnim) are what the room reads of it.
+class AnimationHandler : public Component, public PetHolds {
   public:
     /// The controller of the room opened last.
     static inline Ref<AnimationHandler> _instance;
+    /// The room's controller: the one the set-up handed the pet to, else the AnimationHandler
+    /// on the object of that name, else the controller that woke last.
+    static AnimationHandler* of(const RoomContext& room);
 
     Ref<GameObject> myCharacter;
     Ref<DetectActions> myCharacterDetectActions;
@@ -43,13 +49,10 @@ class AnimationHandler : public Component {
     /// The sound player every performance and reaction sound goes through.
     Ref<AudioSource> audioPlayingSource;
 
-    /// A performance owns the pet: the idle timer stands still, most touches and the voice
-    /// loop stand aside.
-    bool suspendActions = false;
-    /// A slap reaction is playing.
-    bool isPlayingSlapAnim = false;
-    /// Read by the touches and the voice loop; nothing sets it.
-    bool coinsPanelActive = false;
+    // suspendActions (PetHolds): a performance owns the pet: the idle timer stands still, most
+    // touches and the voice loop stand aside. isPlayingSlapAnim: a slap reaction is playing.
+    /// The coins panel is up: the room's flag under the controller's own field name.
+    static inline bool& coinsPanelActive = RoomHolds::coinsPanelActive;
     /// Seconds since the player last did something.
     float sinceLastInteraction = 0;
     /// Idle seconds after which the pet looks around.

@@ -2,8 +2,8 @@
 // room's button bar.
 #include "character/AnimationHandler.h"
 #include "character/DetectActions.h"
-#include "character/RoomContext.h"
 #include "platform/ui.h"
+#include "room/RoomContext.h"
 
 namespace cubby {
 
@@ -144,7 +144,7 @@ void AnimationHandler::toggleBrushButton() {
 
 void AnimationHandler::Brush() {
     if (AreAnyInstrumentPlaying()) RevertToIdle();
-    if (isInLoo || isSoapOnBody || RoomContext::panelOpen()) return;
+    if (isInLoo || isSoapOnBody || RoomHolds::panelOpen()) return;
     stopSound();
     if (toothBrushShown()) {
         RevertToIdle();

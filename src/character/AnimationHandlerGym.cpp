@@ -12,11 +12,11 @@
 #include "catalogue/SoundSwitch.h"
 #include "character/AnimationHandler.h"
 #include "character/DetectActions.h"
-#include "character/RoomContext.h"
 #include "character/SpriteAnimator.h"
 #include "platform/physics.h"
 #include "platform/time.h"
 #include "platform/ui.h"
+#include "room/RoomContext.h"
 
 namespace cubby {
 
@@ -112,7 +112,7 @@ void AnimationHandler::Walk() {
         RevertToIdle();  // puts the treadmill away
         return;
     }
-    if (RoomContext::popupPanelActive) return;
+    if (RoomHolds::popupPanelActive) return;
     runSpeed = 1;
     RoomContext::show(rock, false);
     GymAnim("Walk", 11, 1);
@@ -122,7 +122,7 @@ void AnimationHandler::Walk() {
 
 void AnimationHandler::Run() {
     if (AreAnyInstrumentPlaying()) RevertToIdle();
-    if (RoomContext::panelOpen()) return;
+    if (RoomHolds::panelOpen()) return;
     setButtonPicture(runButton.get(), runOff);
     RoomContext::show(rock, false);
     if (isPlaying("Run")) {
@@ -210,7 +210,7 @@ void AnimationHandler::Trampoline() {
         BringBackCharacterToNormalAfterJump();
         return;
     }
-    if (RoomContext::panelOpen()) return;
+    if (RoomHolds::panelOpen()) return;
     setButtonPicture(jumpButton.get(), TrampPressed);
     DetectActions* da = myCharacterDetectActions.get();
     if (da) {

@@ -6,8 +6,8 @@
 
 #include "character/AnimationHandler.h"
 #include "character/DetectActions.h"
-#include "character/RoomContext.h"
 #include "platform/store.h"
+#include "room/RoomContext.h"
 
 namespace cubby {
 
@@ -18,7 +18,7 @@ std::string AnimationHandler::stateOf(const Instrument& in) const {
 }
 
 void AnimationHandler::perform(const Instrument& in) {
-    if (RoomContext::panelOpen()) return;
+    if (RoomHolds::panelOpen()) return;
 
     if (!PlayerPrefs::HasKey(in.key)) {
         if (RoomContext* room = RoomContext::current(); room && room->offerPurchase)

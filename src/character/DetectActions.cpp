@@ -4,8 +4,6 @@
 
 #include "catalogue/SoundSwitch.h"
 #include "character/AnimationHandler.h"
-#include "character/ObjectMotion.h"
-#include "character/RoomContext.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/input.h"
@@ -104,12 +102,44 @@ void DetectActions::start() {
     onceFlushGlow = false;
 }
 
+namespace {
+
+using D = DetectActions;
+
+// The bathroom's stars move to the shower spot while the pet showers (the controller's flag).
+const RoomPlacement kPlacements[] = {
+    {Room::MainRoom, &D::myPosInMainRoom, &D::myRotInMainRoom, &D::myScaleInMainRoom, true,
+     &D::starParticlesPositionInMainRoom},
+    {Room::BathRoom, &D::myPosInBathRoom, &D::myRotInBathRoom, nullptr, true,
+     &D::starParticlesPositionInBathRoom},
+    {Room::BedRoom, &D::myPosAwakeInBed, &D::myRotAwakeInBed, &D::myScaleInBed, false, nullptr},
+    {Room::PlayGround, &D::myPosInPlayground, &D::myRotInPlayground, nullptr, true,
+     &D::starParticlesPositionInPlayground},
+    {Room::Gym, &D::myPosInGym, &D::myRotInGym, &D::myScaleInGym, true,
+     &D::starParticlesPositionInGym},
+};
+
+}  // namespace
+
+const RoomPlacement* DetectActions::placement() {
+    const Room r = RoomContext::room();
+    for (const RoomPlacement& p : kPlacements)
+        if (p.room == r) return &p;
+    return nullptr;
+}
+
+DetectActions* DetectActions::of(const RoomContext& room) {
+    if (GameObject* p = room.pet.get(); p && !p->isDestroyed())
+        if (auto* t = p->getComponent<DetectActions>()) return t;
+    return instance.get();
+}
+
 void DetectActions::onDestroy() {
     if (instance.get() == this) instance.reset();
 }
 
 void DetectActions::placeForRoom() {
-    const RoomPlacement* p = RoomContext::placement();
+    const RoomPlacement* p = placement();
     if (!p) return;
     Transform& t = transform();
     t.setPosition(this->*p->position);
@@ -125,8 +155,8 @@ void DetectActions::placeForRoom() {
 void DetectActions::update() {
     AnimationHandler* ah = AnimationHandler::_instance.get();
     if (!ah) return;
-    if (ObjectMotion::bathroomObjectsDragged) return;
-    if (ah->isSoapOnBody || ah->coinsPanelActive || RoomContext::panelOpen()) return;
+    if (RoomHolds::toolDragged) return;
+    if (ah->isSoapOnBody || RoomHolds::panelOpen()) return;
     // A press on a button, a card or a pop-up's dim layer belongs to the interface, from its
     // press to its release.
     if (Input::pointerTakenByInterface()) return;
@@ -285,7 +315,7 @@ void DetectActions::StopStar() {
 }
 
 Vec3 DetectActions::starPosition() const {
-    const RoomPlacement* p = RoomContext::placement();
+    const RoomPlacement* p = placement();
     if (!p || !p->stars) return {-0.1f, -0.7f, 0};
     if (p->room == Room::BathRoom) {
         AnimationHandler* ah = AnimationHandler::_instance.get();

@@ -19,15 +19,31 @@
 #include "platform/animation.h"
 #include "platform/render.h"
 #include "platform/scene.h"
+#include "room/RoomContext.h"
 
 namespace cubby {
 
 class AnimationHandler;
+class DetectActions;
+
+/// Where the pet stands in a room: the touch component's fields for it.
+struct RoomPlacement {
+    Room room;
+    Vec3 DetectActions::*position;  ///< world position
+    Vec3 DetectActions::*rotation;  ///< local Euler angles, degrees
+    Vec3 DetectActions::*scale;     ///< local scale on entering; nullptr keeps the scale
+    bool onRest;                    ///< the return to rest puts the pet back here
+    Vec3 DetectActions::*stars;     ///< where the head stars show; nullptr: the default place
+};
 
 class DetectActions : public Component {
   public:
     /// The pet's touch component of the room opened last.
     static inline Ref<DetectActions> instance;
+    /// The room's touch component: the pet's, else the one that woke last.
+    static DetectActions* of(const RoomContext& room);
+    /// The pet's placement in the current room, or nullptr outside the five rooms.
+    static const RoomPlacement* placement();
 
     /// Layer 8 only: the pet's touch zones and the touchable props.
     int layerMask = 256;

@@ -2,7 +2,7 @@
 // performance starts and put away by a hide scheduled for the end of the performance (or by the
 // controller's return to rest, whichever comes first).
 #include "character/DetectActions.h"
-#include "character/RoomContext.h"
+#include "room/RoomContext.h"
 
 namespace cubby {
 

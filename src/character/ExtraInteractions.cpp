@@ -3,9 +3,9 @@
 #include "catalogue/SoundSwitch.h"
 #include "character/AnimationHandler.h"
 #include "character/DetectActions.h"
-#include "character/RoomContext.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
+#include "room/RoomContext.h"
 
 namespace cubby {
 
@@ -22,8 +22,7 @@ CUBBY_COMPONENT(ExtraInteractions) {
 }
 
 void ExtraInteractions::onPointerDown() {
-    AnimationHandler* ah = AnimationHandler::_instance.get();
-    if ((ah && ah->coinsPanelActive) || RoomContext::panelOpen()) return;
+    if (RoomHolds::panelOpen()) return;
 
     if (AudioSource* own = getComponent<AudioSource>(); own && SoundSwitch::isOn()) {
         own->Play();
@@ -58,7 +57,7 @@ void ExtraInteractions::toyPress() {
 void ExtraInteractions::nightLightPress() {
     AnimationHandler* ah = AnimationHandler::_instance.get();
     RoomContext* room = RoomContext::current();
-    DetectActions* touch = room ? room->touch() : DetectActions::instance.get();
+    DetectActions* touch = room ? DetectActions::of(*room) : DetectActions::instance.get();
     if (ah && ah->isPlaying("Sleep")) {
         if (Animation* clips = ah->clipPlayer()) clips->Play("Idle");
         if (ParticleSystem* zzz = ah->sleepParticles.get()) {

@@ -7,13 +7,15 @@
 
 #include "platform/render.h"
 #include "platform/scene.h"
+#include "room/RoomHolds.h"
 
 namespace cubby {
 
 class ExtraInteractions : public Component {
   public:
     /// A toilet flush sound is running: the voice loop does not listen.
-    static inline bool stopSoundRecordingDueToFlush = false;
+    /// The room's flush hold.
+    static inline bool& stopSoundRecordingDueToFlush = RoomHolds::flush;
 
     /// A toy or an effect answers a press.
     bool isObjectClickable = false;

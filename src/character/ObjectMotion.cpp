@@ -7,12 +7,12 @@
 #include "care/Paste.h"
 #include "catalogue/SoundSwitch.h"
 #include "character/AnimationHandler.h"
-#include "character/RoomContext.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/input.h"
 #include "platform/physics.h"
 #include "platform/screen.h"
+#include "room/RoomContext.h"
 
 namespace cubby {
 
@@ -71,13 +71,13 @@ void ObjectMotion::endHold() {
 // While the pet is on the toilet (or the coins panel holds the room) the tools stand still.
 bool ObjectMotion::blocked() const {
     AnimationHandler* ah = controller();
-    return ah && (ah->isInLoo || ah->coinsPanelActive);
+    return (ah && ah->isInLoo) || RoomHolds::coinsPanelActive;
 }
 
 // Press --------------------------------------------------------------------------------------
 
 void ObjectMotion::onPointerDown() {
-    if (blocked() || RoomContext::panelOpen()) return;
+    if (blocked() || RoomHolds::panelOpen()) return;
     AnimationHandler* ah = controller();
     canMove = gameObject()->name == "ToothBrush" || !(ah && ah->isBrushOn);
     if (!canMove) return;

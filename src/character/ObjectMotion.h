@@ -18,6 +18,7 @@
 #include "platform/render.h"
 #include "platform/scene.h"
 #include "platform/time.h"
+#include "room/RoomHolds.h"
 
 namespace cubby {
 
@@ -26,7 +27,8 @@ class AnimationHandler;
 class ObjectMotion : public Component {
   public:
     /// A bathroom tool is held by the finger.
-    static inline bool bathroomObjectsDragged = false;
+    /// The room's dragged-tool hold.
+    static inline bool& bathroomObjectsDragged = RoomHolds::toolDragged;
 
     // Which tool this is (one of them).
     bool isBrush = false;

@@ -2,8 +2,8 @@
 // class-wide flag keeps the rooms' buttons, the back key and the pet aside.
 #pragma once
 
-#include "character/RoomContext.h"
 #include "platform/scene.h"
+#include "room/RoomHolds.h"
 
 namespace cubby {
 
@@ -12,8 +12,8 @@ class Text;
 class CoinsPanel : public Component {
   public:
     static inline Ref<CoinsPanel> instance;
-    /// The flag lives in the room context, which every part of a room reads.
-    static inline bool& isCoinsPanelActive = RoomContext::coinsPanelActive;
+    /// The flag lives in the room's holds, which every part of a room reads.
+    static inline bool& isCoinsPanelActive = RoomHolds::coinsPanelActive;
 
     Ref<GameObject> freeCoinsPanel;
     Ref<GameObject> purchaseCoinsPanel;

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "character/RoomContext.h"
 #include "platform/scene.h"
+#include "room/RoomHolds.h"
 
 namespace cubby {
 
@@ -19,8 +19,8 @@ class Text;
 
 class PopupPanel : public Component {
   public:
-    /// The flag lives in the room context, which every part of a room reads.
-    static inline bool& isPopupPanelActive = RoomContext::popupPanelActive;
+    /// The flag lives in the room's holds, which every part of a room reads.
+    static inline bool& isPopupPanelActive = RoomHolds::popupPanelActive;
 
     /// The question form's OK and cancel, hidden in the template.
     Ref<GameObject> okCancelGroup;

@@ -13,18 +13,19 @@ namespace cubby {
 // The fade runs as a routine of the room manager; the controller's suspension ends as the room
 // change starts.
 void RoomNavigation::openRoom(RoomUIManager& r, const std::string& scene) {
-    if (RoomContext::panelOpen()) return;
+    if (RoomHolds::panelOpen()) return;
     ScreenFader* fader = r.screenFader ? r.screenFader->getComponent<ScreenFader>() : nullptr;
     if (fader)
         r.startRoutine(fader->FadeToNewScene(scene), "FadeToNewScene");
     else
         SceneManager::get().loadScene(scene);
-    if (AnimationHandler* controller = r.context.controller()) controller->suspendActions = false;
+    if (AnimationHandler* controller = AnimationHandler::of(r.context))
+        controller->suspendActions = false;
 }
 
 void RoomNavigation::openPaidRoom(RoomUIManager& r, const std::string& scene, int price,
                                   const char* item) {
-    if (RoomContext::panelOpen()) return;
+    if (RoomHolds::panelOpen()) return;
     if (PlayerPrefs::HasKey(scene)) {
         openRoom(r, scene);
         return;
@@ -37,11 +38,11 @@ void RoomNavigation::openPaidRoom(RoomUIManager& r, const std::string& scene, in
 }
 
 void RoomNavigation::back() {
-    if (!RoomContext::panelOpen()) SceneManager::get().loadScene(Scenes::MAIN_SCENE);
+    if (!RoomHolds::panelOpen()) SceneManager::get().loadScene(Scenes::MAIN_SCENE);
 }
 
 void RoomNavigation::backKey(RoomUIManager&) {
-    if (Input::getKeyDown(Key::Escape) && !RoomContext::panelOpen()) back();
+    if (Input::getKeyDown(Key::Escape) && !RoomHolds::panelOpen()) back();
 }
 
 void RoomNavigation::showMiniGames() {

@@ -5,7 +5,6 @@
 #include "catalogue/Scenes.h"
 #include "character/AnimationHandler.h"
 #include "character/DetectActions.h"
-#include "character/ExtraInteractions.h"
 #include "platform/audio.h"
 #include "platform/render.h"
 #include "platform/screen.h"
@@ -27,12 +26,12 @@ void createCharacter(RoomUIManager& r) {
         return;
     }
     r.context.pet = pet;
-    AnimationHandler* controller = r.context.controller();
+    AnimationHandler* controller = AnimationHandler::of(r.context);
     if (!controller) {
         Log::line("RoomUIManager: the room has no AnimationHandler to give the pet to.");
         return;
     }
-    r.context.setController(controller);
+    r.context.controller = controller;
     controller->myCharacter = pet;
     if (auto* touch = pet->getComponent<DetectActions>())
         controller->myCharacterDetectActions = touch;
@@ -94,7 +93,7 @@ void wireButton(RoomUIManager& r, Ref<GameObject>& field, const std::string& gro
 // A press that runs one of the controller's operations (the performances are its business).
 std::function<void()> controllerOp(RoomUIManager& r, std::string op) {
     return [&ctx = r.context, op] {
-        AnimationHandler* controller = ctx.controller();
+        AnimationHandler* controller = AnimationHandler::of(ctx);
         if (!controller || !controller->callOperation(op))
             Log::line("RoomUIManager: no AnimationHandler in the room to " + op + ".");
     };
@@ -187,7 +186,7 @@ void RoomSetUp::run(RoomUIManager& r) {
     Screen::setSleepTimeout(Screen::kNeverSleep);
     createCharacter(r);
     // A flush pressed just before leaving the last room must not keep this one from listening.
-    ExtraInteractions::stopSoundRecordingDueToFlush = false;
+    RoomHolds::flush = false;
     createInterface(r);
     if (GameObject* f = GameObject::find("ScreenFader"))
         r.screenFader = f;
@@ -195,7 +194,7 @@ void RoomSetUp::run(RoomUIManager& r) {
         Log::line(
             "RoomUIManager: the room has no object \"ScreenFader\"; room changes load at once.");
     wireCrossPromotion(r);
-    if (AnimationHandler* controller = r.context.controller()) {
+    if (AnimationHandler* controller = AnimationHandler::of(r.context)) {
         controller->findRefForAnimationButtonsInBathroom();
         // The pet's sounds go through the sound player the controller's template brings beside
         // it; a controller left without one is given it here.

@@ -15,10 +15,10 @@
 #include <string>
 
 #include "care/BedroomLight.h"
-#include "character/RoomContext.h"
 #include "platform/render.h"
 #include "platform/scene.h"
 #include "platform/time.h"
+#include "room/RoomContext.h"
 
 namespace cubby {
 

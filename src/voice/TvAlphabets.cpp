@@ -6,8 +6,6 @@
 #include "platform/audio.h"
 #include "platform/render.h"
 #include "platform/store.h"
-#include "shop/CoinsPanel.h"
-#include "shop/PopupPanel.h"
 #include "voice/VoiceRecognitionRepeating.h"
 
 namespace cubby {
@@ -48,10 +46,7 @@ void TvAlphabets::show(const std::string& text) {
 }
 
 void TvAlphabets::onPointerDown() {
-    const AnimationHandler* ah = AnimationHandler::_instance.get();
-    if ((ah && ah->coinsPanelActive) || PopupPanel::isPopupPanelActive ||
-        CoinsPanel::isCoinsPanelActive)
-        return;
+    if (RoomHolds::panelOpen()) return;
     if (!once) {
         if (TextMesh* t = myMesh.get()) {
             t->transform().localEulerAngles = {0, 39, 0};

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "platform/scene.h"
+#include "room/RoomHolds.h"
 
 namespace cubby {
 
@@ -18,7 +19,8 @@ class TextMesh;
 class TvAlphabets : public Component {
   public:
     /// The show is running. The pet's controller clears it whenever a room opens.
-    static inline bool tvOn = false;
+    /// The room's TV hold.
+    static inline bool& tvOn = RoomHolds::tvOn;
 
     /// The letter on show: 1 for "A" to 26 for "Z".
     int counter = 0;

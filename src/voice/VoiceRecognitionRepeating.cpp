@@ -4,17 +4,13 @@
 
 #include "catalogue/Scenes.h"
 #include "character/AnimationHandler.h"
-#include "character/ExtraInteractions.h"
-#include "character/ObjectMotion.h"
 #include "platform/animation.h"
 #include "platform/input.h"
 #include "platform/microphone.h"
 #include "platform/screen.h"
-#include "shop/CoinsPanel.h"
-#include "shop/PopupPanel.h"
+#include "room/RoomHolds.h"
 #include "voice/MicrophoneWait.h"
 #include "voice/SoundAvailabilityDetection.h"
-#include "voice/TvAlphabets.h"
 
 namespace cubby {
 
@@ -88,12 +84,6 @@ void VoiceRecognitionRepeating::play(const std::string& state) {
     if (Animation* a = clipPlayer(); a && !state.empty()) a->Play(state);
 }
 
-bool VoiceRecognitionRepeating::petBusy() const {
-    const AnimationHandler* ah = controller();
-    return (ah && (ah->suspendActions || ah->isPlayingSlapAnim || ah->coinsPanelActive)) ||
-           TvAlphabets::tvOn || PopupPanel::isPopupPanelActive || CoinsPanel::isCoinsPanelActive;
-}
-
 bool VoiceRecognitionRepeating::controllerSoundPlaying() const {
     const AnimationHandler* ah = controller();
     const AudioSource* player = ah ? ah->audioPlayingSource.get() : nullptr;
@@ -151,7 +141,7 @@ void VoiceRecognitionRepeating::onDestroy() {
 
 void VoiceRecognitionRepeating::update() {
     timerSinceMicrophoneStarted += Time::deltaTime();
-    if (timerSinceMicrophoneStarted > kRenewAfter && !dontRecord && !petBusy() &&
+    if (timerSinceMicrophoneStarted > kRenewAfter && !dontRecord && RoomHolds::mayListen() &&
         !isPlaying(talkAnim))
         Record();
 
@@ -185,25 +175,24 @@ void VoiceRecognitionRepeating::update() {
     }
 }
 
-// The pet is back at rest and nothing else holds the loop: what the per-frame check waits for
-// after a touch.
+// The pet is back at rest (its clip idle, its controller's own clips still) and the room holds
+// nothing (RoomHolds::whyNotListen): what the per-frame check waits for after a touch.
 bool VoiceRecognitionRepeating::mayResume() const {
     Animation* a = clipPlayer();
     const bool idle = !a || !a->isPlaying() || isPlaying(idleAnim);
     const AnimationHandler* ah = controller();
     const Animation* own =
         controllerClips_.get(ah, [ah] { return ah ? ah->getComponent<Animation>() : nullptr; });
-    return idle && !(ah && ah->suspendActions) && !TvAlphabets::tvOn &&
-           !(own && own->isPlaying()) && !ExtraInteractions::stopSoundRecordingDueToFlush;
+    return idle && !(own && own->isPlaying()) && RoomHolds::mayListen();
 }
 
-// The microphone is heard and no replay, restart or panel is under way.
+// The microphone is heard and no replay or restart is under way.
 bool VoiceRecognitionRepeating::heardAndIdle() const {
     AudioSource* src = listeningSource();
     AudioSource* replay = replaySource();
-    return src && src->isPlaying() && !(replay && replay->isPlaying()) && !petBusy() &&
-           !ObjectMotion::bathroomObjectsDragged && !isRoutineRunning("StartMicrophone") &&
-           !isRoutineRunning("WaitingForTalkToStop") && !isInvoking("RecordAgain");
+    return src && src->isPlaying() && !(replay && replay->isPlaying()) &&
+           !isRoutineRunning("StartMicrophone") && !isRoutineRunning("WaitingForTalkToStop") &&
+           !isInvoking("RecordAgain");
 }
 
 void VoiceRecognitionRepeating::onApplicationPause(bool isPaused) {
@@ -278,13 +267,15 @@ Routine VoiceRecognitionRepeating::CheckWhenToStop() {
     myTimeSamples = lastSample = position();
 
     while (consecutiveNullVoice <= kQuietChecksBeforeDecision) {
+        // While the room holds Cubby (the flush sounding, a panel up ...) what comes in is
+        // not the child's voice: it counts as quiet.
         const bool loud = GetAveragedVolume() > averageVolumeBuffer && !controllerSoundPlaying() &&
-                          !ExtraInteractions::stopSoundRecordingDueToFlush;
+                          RoomHolds::mayListen();
         if (loud) {
             consecutiveNullVoice = 0;
-            if (!gotASound && !ObjectMotion::bathroomObjectsDragged) {
+            if (!gotASound) {
                 Log::line("got sound");
-                if (!petBusy()) play("Listen");
+                play("Listen");
                 clipTime = 0.01f;
             }
             while (timer < kLoudFrames) {
@@ -322,8 +313,9 @@ Routine VoiceRecognitionRepeating::CheckWhenToStop() {
     }
 
     checkingWhenToStop = false;
-    if (dontRecord || ObjectMotion::bathroomObjectsDragged) co_return;
-    if (gotASound && clipTime > kShortestReply && !controllerSoundPlaying() && !petBusy()) {
+    if (dontRecord) co_return;
+    if (gotASound && clipTime > kShortestReply && !controllerSoundPlaying() &&
+        RoomHolds::mayListen()) {
         finalSample = position();
         PlaySound(clipTime);
     } else {

@@ -5,10 +5,11 @@
 // spoken stretch of the recording at pitch 1.6 while Cubby plays a talking clip, and listening
 // starts again 0.4 s after the replay.
 //
-// Touching the screen, a reaction or performance of the pet (AnimationHandler.suspendActions),
-// a slap, the alphabet TV, an open pop-up or coin panel, a dragged bathroom tool and the toilet
-// flush hold the loop off; it resumes by itself once they are over. In the bedroom it does not
-// start with the scene. The recording stays in memory and goes with the room.
+// Touching the screen holds the loop off; so does whatever holds the room (a reaction or
+// performance of the pet, a slap, the alphabet TV, an open pop-up or coin panel, a dragged
+// bathroom tool, the toilet flush), which the loop learns from RoomHolds::whyNotListen() alone.
+// It resumes by itself once they are over. In the bedroom it does not start with the scene.
+// The recording stays in memory and goes with the room.
 //
 // The timers count 0.02 per waited frame whatever the frame time is, so the decisions are in
 // frames: the replay starts 56 frames after the speech ends. The routines and the scheduled
@@ -87,7 +88,6 @@ class VoiceRecognitionRepeating : public Component {
     Animation* clipPlayer() const;
     bool isPlaying(const std::string& state) const;
     void play(const std::string& state);
-    bool petBusy() const;
     bool mayResume() const;
     bool heardAndIdle() const;
     bool controllerSoundPlaying() const;

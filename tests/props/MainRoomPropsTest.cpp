@@ -3,8 +3,8 @@
 // switch silences them without stopping them, and the flush holds Cubby's listening for 2 s.
 #include "PropsFixture.h"
 #include "character/ExtraInteractions.h"
-#include "character/RoomContext.h"
 #include "character/SpriteAnimator.h"
+#include "room/RoomContext.h"
 #include "shop/PopupPanel.h"
 
 namespace cubby::test {
@@ -137,8 +137,8 @@ TEST_F(FlushHold, AnOpenPanelOrTheControllersCoinsFlagLeaveTheExtrasAlone) {
         const char* what;
         bool* flag;
     };
-    const Row rows[] = {{"a pop-up", &RoomContext::popupPanelActive},
-                        {"the coins panel", &RoomContext::coinsPanelActive},
+    const Row rows[] = {{"a pop-up", &RoomHolds::popupPanelActive},
+                        {"the coins panel", &RoomHolds::coinsPanelActive},
                         {"the controller's coins flag", &controller()->coinsPanelActive}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);

@@ -9,9 +9,9 @@
 #include "character/DetectActions.h"
 #include "character/PlaygroundAnimations.h"
 #include "character/PlaygroundBird.h"
-#include "character/RoomContext.h"
 #include "character/SpriteAnimator.h"
 #include "platform/physics.h"
+#include "room/RoomContext.h"
 
 namespace cubby::test {
 namespace {

@@ -1,29 +1,12 @@
-#include "character/RoomContext.h"
+#include "room/RoomContext.h"
 
 #include "catalogue/Scenes.h"
-#include "character/AnimationHandler.h"
-#include "character/DetectActions.h"
 
 namespace cubby {
 namespace {
 
 RoomContext* gCurrent = nullptr;
 Ref<Component> gOwner;
-
-using D = DetectActions;
-
-// The bathroom's stars move to the shower spot while the pet showers (the controller's flag).
-const RoomPlacement kPlacements[] = {
-    {Room::MainRoom, &D::myPosInMainRoom, &D::myRotInMainRoom, &D::myScaleInMainRoom, true,
-     &D::starParticlesPositionInMainRoom},
-    {Room::BathRoom, &D::myPosInBathRoom, &D::myRotInBathRoom, nullptr, true,
-     &D::starParticlesPositionInBathRoom},
-    {Room::BedRoom, &D::myPosAwakeInBed, &D::myRotAwakeInBed, &D::myScaleInBed, false, nullptr},
-    {Room::PlayGround, &D::myPosInPlayground, &D::myRotInPlayground, nullptr, true,
-     &D::starParticlesPositionInPlayground},
-    {Room::Gym, &D::myPosInGym, &D::myRotInGym, &D::myScaleInGym, true,
-     &D::starParticlesPositionInGym},
-};
 
 }  // namespace
 
@@ -54,13 +37,6 @@ Room RoomContext::room() {
     return Room::Other;
 }
 
-const RoomPlacement* RoomContext::placement() {
-    const Room r = room();
-    for (const RoomPlacement& p : kPlacements)
-        if (p.room == r) return &p;
-    return nullptr;
-}
-
 bool RoomContext::offered(const Instrument& in) {
     const RoomContext* c = current();
     return c && c->offers[in.index()].offered;
@@ -69,23 +45,6 @@ bool RoomContext::offered(const Instrument& in) {
 bool RoomContext::withSticks(const Instrument& in) {
     const RoomContext* c = current();
     return c && in.hasSticks() && c->offers[in.index()].offered && c->offers[in.index()].sticks;
-}
-
-AnimationHandler* RoomContext::controller() const {
-    if (AnimationHandler* c = controller_.get()) return c;
-    if (GameObject* g = GameObject::find("AnimationHandler"); g && !g->isDestroyed())
-        if (auto* c = g->getComponent<AnimationHandler>()) return c;
-    return AnimationHandler::_instance.get();
-}
-
-void RoomContext::setController(AnimationHandler* c) {
-    controller_ = c;
-}
-
-DetectActions* RoomContext::touch() const {
-    if (GameObject* p = pet.get(); p && !p->isDestroyed())
-        if (auto* t = p->getComponent<DetectActions>()) return t;
-    return DetectActions::instance.get();
 }
 
 GameObject* RoomContext::findAnywhere(std::string_view name) {
@@ -103,6 +62,12 @@ std::vector<GameObject*> RoomContext::findAllWithTag(std::string_view tag) {
         if (!g->isDestroyed() && g->tag == tag) out.push_back(g);
     });
     return out;
+}
+
+void RoomContext::reset() {
+    gCurrent = nullptr;
+    gOwner.reset();
+    RoomHolds::reset();
 }
 
 }  // namespace cubby

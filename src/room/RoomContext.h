@@ -1,7 +1,7 @@
-// What the parts of a room share, in one place: which room this is, where the pet stands in it,
-// whether a pop-up or the coins panel is open, what the room offers (performances with their
-// prices, buttons and locks), and the handles to the pet, its controller and its touch
-// component.
+// What the parts of a room share, in one place: which room this is, what the room offers
+// (performances with their prices, buttons and locks), and the handles to the pet and its
+// controller. What holds the room still (panels, the TV, the flush, a dragged tool, a busy pet)
+// is in RoomHolds beside it. This folder sits below every game part, so all of them may read it.
 //
 // The room manager owns the context of its room and makes it current when it wakes; the pet's
 // components, the shop's parts and the bedroom light read it through RoomContext::current().
@@ -19,11 +19,11 @@
 
 #include "catalogue/Instruments.h"
 #include "platform/scene.h"
+#include "room/RoomHolds.h"
 
 namespace cubby {
 
 class AnimationHandler;
-class DetectActions;
 
 enum class Room { Other, MainRoom, BathRoom, BedRoom, Gym, PlayGround };
 
@@ -34,16 +34,6 @@ struct InstrumentOffer {
     int cost = 0;            ///< price in coins
     Ref<GameObject> button;  ///< its button on the bar, found only when offered
     Ref<GameObject> lock;    ///< the button's lock indicator
-};
-
-/// Where the pet stands in a room: the touch component's fields for it.
-struct RoomPlacement {
-    Room room;
-    Vec3 DetectActions::*position;  ///< world position
-    Vec3 DetectActions::*rotation;  ///< local Euler angles, degrees
-    Vec3 DetectActions::*scale;     ///< local scale on entering; nullptr keeps the scale
-    bool onRest;                    ///< the return to rest puts the pet back here
-    Vec3 DetectActions::*stars;     ///< where the head stars show; nullptr: the default place
 };
 
 class RoomContext {
@@ -60,17 +50,6 @@ class RoomContext {
     static std::string name();
     static Room room();
     static bool in(Room r) { return room() == r; }
-    /// The pet's placement in the current room, or nullptr outside the five rooms.
-    static const RoomPlacement* placement();
-
-    // Panels ----------------------------------------------------------------------------------
-    /// The pop-up and coins-panel flags (PopupPanel::isPopupPanelActive and
-    /// CoinsPanel::isCoinsPanelActive name these two).
-    static inline bool popupPanelActive = false;
-    static inline bool coinsPanelActive = false;
-    /// A pop-up or the coins panel is open: room buttons, the back key, touches on the pet and
-    /// the voice loop stand aside.
-    static bool panelOpen() { return popupPanelActive || coinsPanelActive; }
 
     // What the room offers --------------------------------------------------------------------
     std::array<InstrumentOffer, kInstrumentCount> offers;
@@ -82,12 +61,9 @@ class RoomContext {
 
     // The cast --------------------------------------------------------------------------------
     Ref<GameObject> pet;
-    /// The room's controller: the one the set-up handed the pet to, else the AnimationHandler
-    /// on the object of that name, else the controller that woke last.
-    AnimationHandler* controller() const;
-    void setController(AnimationHandler* c);
-    /// The pet's touch component, else the one that woke last.
-    DetectActions* touch() const;
+    /// The controller the set-up handed the pet to (AnimationHandler::of(room) falls back to
+    /// the one that woke last).
+    Ref<AnimationHandler> controller;
 
     // Plugged in by the parts above the pet ---------------------------------------------------
     /// Asks the player to buy the performance (the shop's question pop-up).
@@ -110,8 +86,9 @@ class RoomContext {
     /// Every object with this tag, hidden ones included, depth first.
     static std::vector<GameObject*> findAllWithTag(std::string_view tag);
 
-  private:
-    Ref<AnimationHandler> controller_;
+    /// The whole room state back to a fresh start: no current room, every hold down. Tests
+    /// call it between cases; the game never needs to (a room's state goes with its scene).
+    static void reset();
 };
 
 }  // namespace cubby
