@@ -1,13 +1,12 @@
 #include "ads/AdvertisementsManager.h"
 
-#include "catalogue/Constants.h"
 #include "catalogue/Scenes.h"
+#include "catalogue/Wallet.h"
 #include "platform/crosspromo.h"
 #include "platform/scene.h"
 #include "platform/store.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
-#include "shop/CoinsPanel.h"
 
 namespace cubby {
 
@@ -212,9 +211,8 @@ void AdvertisementsManager::ShowRewardedVideo() {
 }
 
 void AdvertisementsManager::Reward() {
-    PlayerPrefs::SetInt(Constants::MY_COINS, PlayerPrefs::GetInt(Constants::MY_COINS) + 50);
-    PlayerPrefs::Save();
-    if (CoinsPanel* p = CoinsPanel::instance.get()) p->refreshNovci();
+    // The coin panel of the free-coins scene (and any counter on screen) hears the credit.
+    Wallet::credit(kRewardedVideoCoins, "a rewarded video");
 }
 
 // The banner -------------------------------------------------------------------------------------
@@ -348,7 +346,7 @@ void AdvertisementsManager::lateUpdate() {
 }
 
 void AdvertisementsManager::RefreshCoinsCount() {
-    if (CoinsPanel* p = CoinsPanel::instance.get()) p->refreshNovci();
+    Wallet::announce("a refresh of the coin counters");
 }
 
 // Cross-promotion --------------------------------------------------------------------------------

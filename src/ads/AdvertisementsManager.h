@@ -98,7 +98,9 @@ class AdvertisementsManager : public Component {
     void RequestBanner();
     void RequestIronSourceInterstitial();
     bool ShowIronSourceInterstitial();
+    /// A completed rewarded video's coins, saved at once.
     void Reward();
+    static constexpr int kRewardedVideoCoins = 50;
 
     Routine FadeOutRoutine();
     Routine CrossPromotionListRoutine();

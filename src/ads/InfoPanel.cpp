@@ -1,7 +1,6 @@
 #include "ads/InfoPanel.h"
 
 #include "ads/AdvertisementsManager.h"
-#include "catalogue/Constants.h"
 #include "platform/input.h"
 #include "platform/screen.h"
 #include "platform/store.h"
@@ -36,11 +35,7 @@ CUBBY_COMPONENT(InfoMenuHide) {
 
 void InfoPanel::onEnable() {
     isInfoPanelActive = true;
-    GameObject* g = gameObject()->findChild("Money/Novci");
-    if (Text* t = g ? g->getComponent<Text>() : nullptr)
-        t->text = PlayerPrefs::HasKey(Constants::MY_COINS)
-                      ? std::to_string(PlayerPrefs::GetInt(Constants::MY_COINS))
-                      : "0";
+    coinCounter_.attach(gameObject()->findChild("Money/Novci"));
 }
 
 void InfoPanel::onDisable() {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "catalogue/CoinCounter.h"
 #include "platform/scene.h"
 
 namespace cubby {
@@ -20,6 +21,9 @@ class InfoPanel : public Component {
     void onEnable() override;
     void onDisable() override;
     void update() override;
+
+  private:
+    CoinCounter coinCounter_;  // the balance text "Novci" under the child "Money"
 };
 
 /// The information pop-up's links; every address goes through the grown-up gate.

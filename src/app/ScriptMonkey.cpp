@@ -6,10 +6,10 @@
 #include <cmath>
 #include <fstream>
 
+#include "catalogue/Wallet.h"
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/store/PlayerPrefs.h"
 
 namespace cubby {
 
@@ -56,9 +56,8 @@ void ScriptMonkey::step(int n) {
         --left_;
         ++report_.frames;
         report_.scenes.insert(SceneManager::get().activeSceneName());
-        Store& store = PlayerPrefs::current();
-        if (store.hasKey("MyCoins")) {
-            int coins = PlayerPrefs::GetInt("MyCoins");
+        if (Wallet::exists()) {
+            int coins = Wallet::balance();
             if (!report_.sawCoins || coins < report_.lowestCoins) report_.lowestCoins = coins;
             report_.sawCoins = true;
             if (coins < 0 && report_.negativeAtFrame < 0) report_.negativeAtFrame = report_.frames;

@@ -20,10 +20,10 @@ struct MonkeyReport {
     int holds = 0;
     int backs = 0;
     std::set<std::string> scenes;
-    /// The lowest "MyCoins" seen after a frame (only while the key exists).
+    /// The lowest coin balance seen after a frame (only while there is one).
     bool sawCoins = false;
     int lowestCoins = 0;
-    /// The first frame on which "MyCoins" was below 0 (-1: never).
+    /// The first frame on which the coin balance was below 0 (-1: never).
     int negativeAtFrame = -1;
     /// The game asked to quit; the monkey stopped there.
     bool quit = false;

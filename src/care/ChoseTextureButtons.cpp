@@ -2,6 +2,7 @@
 
 #include "catalogue/Constants.h"
 #include "catalogue/Scenes.h"
+#include "catalogue/Wallet.h"
 #include "platform/input.h"
 #include "platform/store.h"
 #include "platform/ui.h"
@@ -43,7 +44,7 @@ void ChoseTextureButtons::start() {
     lockIndicatior = GameObject::find("Lock Indicator");
     moneyText = GameObject::find("CoinsNumber");
     updateLock();
-    RefreshCoins();
+    coinCounter_.attach(moneyText.get());
     instance = std::static_pointer_cast<ChoseTextureButtons>(shared_from_this());
     if (PlayerPrefs::GetInt(Constants::TEXTURE_MATERIAL) == 1) textureNumber = 1;
     SetTexture();
@@ -65,9 +66,7 @@ void ChoseTextureButtons::updateLock() {
 }
 
 void ChoseTextureButtons::RefreshCoins() {
-    if (GameObject* g = moneyText.get())
-        if (auto* t = g->getComponent<Text>())
-            t->text = std::to_string(PlayerPrefs::GetInt(Constants::MY_COINS));
+    CoinCounter::show(moneyText.get());
 }
 
 void ChoseTextureButtons::SetTexture() {
@@ -113,15 +112,13 @@ void ChoseTextureButtons::OnButton_Texture1() {
 
 void ChoseTextureButtons::BuyRoom() {
     if (roomClicked != Constants::TEXTURE_1) return;
-    int coins = PlayerPrefs::GetInt(Constants::MY_COINS);
-    if (texture1Cost < 0 || coins < texture1Cost) {
+    if (Wallet::debit(texture1Cost, "White Tiger") != Wallet::Debit::Paid) {
         showPopup("You do not have enough coins to buy the White Tiger!", false);
         return;
     }
-    PlayerPrefs::SetInt(Constants::MY_COINS, coins - texture1Cost);
+    // The counter heard the debit.
     PlayerPrefs::SetInt(Constants::TEXTURE_1, 1);
     showPopup("White Tiger Purchased Successfully..!", false);
-    RefreshCoins();
     updateLock();
     PlayerPrefs::SetInt(Constants::TEXTURE_MATERIAL, 1);
 }

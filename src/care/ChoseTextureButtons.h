@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "care/CubbyLook.h"
+#include "catalogue/CoinCounter.h"
 #include "platform/animation.h"
 
 namespace cubby {
@@ -45,6 +46,7 @@ class ChoseTextureButtons : public Component {
 
   private:
     void updateLock();
+    CoinCounter coinCounter_;  // keeps `moneyText` showing the balance
     static std::shared_ptr<Sprite> at(const std::vector<std::shared_ptr<Sprite>>& list, int i);
 };
 

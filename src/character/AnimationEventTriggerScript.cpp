@@ -1,8 +1,8 @@
 #include "character/AnimationEventTriggerScript.h"
 
 #include "care/SleepEnergy.h"
-#include "catalogue/Constants.h"
 #include "catalogue/SoundSwitch.h"
+#include "catalogue/Wallet.h"
 #include "character/SpriteAnimator.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
@@ -93,10 +93,8 @@ void AnimationEventTriggerScript::BonusCoin() {
     if (SleepEnergy* energy = SleepEnergy::instance.get())
         if (GameObject* text = energy->bonusText.get()) text->setActive(true);
     if (Animator* a = getComponent<Animator>()) a->SetTrigger("AddBonusCoins");
-    PlayerPrefs::SetInt(Constants::MY_COINS,
-                        PlayerPrefs::GetInt(Constants::MY_COINS) + kBonusCoins);
-    PlayerPrefs::Save();
-    if (RoomUIManager* room = RoomUIManager::instance.get()) room->RefreshCoins();
+    // The room's coin counter hears the credit.
+    Wallet::credit(kBonusCoins, "the sleep bonus");
 }
 
 void AnimationEventTriggerScript::BonusCoinEnded() {

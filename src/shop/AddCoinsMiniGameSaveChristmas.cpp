@@ -3,10 +3,9 @@
 #include <cctype>
 #include <charconv>
 
-#include "catalogue/Constants.h"
+#include "catalogue/Wallet.h"
 #include "platform/render.h"
 #include "platform/scene.h"
-#include "platform/store.h"
 
 namespace cubby {
 
@@ -35,9 +34,7 @@ void AddCoinsMiniGameSaveChristmas::onEnable() {
         return;
     }
     score = parseScore(t->text);
-    if (!PlayerPrefs::HasKey(Constants::MY_COINS)) return;
-    PlayerPrefs::SetInt(Constants::MY_COINS, PlayerPrefs::GetInt(Constants::MY_COINS) + score / 80);
-    PlayerPrefs::Save();
+    Wallet::credit(score / 80, "the result screen's score", {.onlyToABalance = true});
 }
 
 }  // namespace cubby

@@ -1,13 +1,11 @@
 #include "shop/CoinsPanel.h"
 
-#include <string>
-
-#include "catalogue/Constants.h"
 #include "platform/scene.h"
-#include "platform/store.h"
-#include "platform/ui.h"
 
 namespace cubby {
+namespace {
+constexpr const char* kBalance = "Money/Novci";
+}
 
 CUBBY_COMPONENT(CoinsPanel) {
     b.staticField("instance", &CoinsPanel::instance);
@@ -18,22 +16,13 @@ CUBBY_COMPONENT(CoinsPanel) {
     b.op("purchaseButton", &CoinsPanel::purchaseButton);
 }
 
-Text* CoinsPanel::balanceText() const {
-    GameObject* g = gameObject()->findChild("Money/Novci");
-    return g ? g->getComponent<Text>() : nullptr;
-}
-
 void CoinsPanel::start() {
     instance = this;
 }
 
 void CoinsPanel::onEnable() {
     isCoinsPanelActive = true;
-    if (Text* t = balanceText())
-        t->text = PlayerPrefs::HasKey(Constants::MY_COINS)
-                      ? std::to_string(PlayerPrefs::GetInt(Constants::MY_COINS))
-                      : "0";
-    else
+    if (!counter_.attach(gameObject()->findChild(kBalance)))
         Log::line("CoinsPanel on \"" + gameObject()->path() +
                   "\" has no text \"Money/Novci\" for the balance.");
 }
@@ -43,7 +32,7 @@ void CoinsPanel::onDisable() {
 }
 
 void CoinsPanel::refreshNovci() {
-    if (Text* t = balanceText()) t->text = std::to_string(PlayerPrefs::GetInt(Constants::MY_COINS));
+    CoinCounter::show(gameObject()->findChild(kBalance));
 }
 
 void CoinsPanel::purchaseButton() {

@@ -2,12 +2,11 @@
 // class-wide flag keeps the rooms' buttons, the back key and the pet aside.
 #pragma once
 
+#include "catalogue/CoinCounter.h"
 #include "platform/scene.h"
 #include "room/RoomHolds.h"
 
 namespace cubby {
-
-class Text;
 
 class CoinsPanel : public Component {
   public:
@@ -23,12 +22,12 @@ class CoinsPanel : public Component {
     /// Turns to the second page.
     void purchaseButton();
 
-    /// The balance text: "Novci" under the panel's child "Money".
-    Text* balanceText() const;
-
     void start() override;
     void onEnable() override;
     void onDisable() override;
+
+  private:
+    CoinCounter counter_;  // the balance text "Novci" under the child "Money"
 };
 
 }  // namespace cubby

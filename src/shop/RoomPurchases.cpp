@@ -1,7 +1,8 @@
 #include "shop/RoomPurchases.h"
 
-#include "catalogue/Constants.h"
+#include "catalogue/CoinCounter.h"
 #include "catalogue/Scenes.h"
+#include "catalogue/Wallet.h"
 #include "platform/store.h"
 #include "platform/ui.h"
 #include "shop/PopupPanel.h"
@@ -72,27 +73,15 @@ void RoomPurchases::offer(RoomUIManager& r, const Instrument& in) {
 void RoomPurchases::buy(RoomUIManager& r) {
     Item it;
     if (!find(r, r.roomClicked, it)) return;
-    const int price = *it.price;
-    if (price < 0) {
-        // balance - price would pay the player (or overflow): the scene's price is wrong.
-        Log::line("RoomUIManager: the price of the " + it.word + " is " + std::to_string(price) +
-                  "; a price must be 0 or more. The purchase is refused; fix the price in the "
-                  "scene.");
-        return;
-    }
-    const int balance = PlayerPrefs::GetInt(Constants::MY_COINS);
-    // With 0 <= price <= balance the debit below cannot overflow.
-    if (balance < price) {
+    if (Wallet::debit(*it.price, it.word) != Wallet::Debit::Paid) {
         showPopup(r, it.refused, false);
         return;
     }
     // The debit and the ownership are written back together: nothing between these two lines
-    // may save the store.
-    PlayerPrefs::SetInt(Constants::MY_COINS, balance - price);
+    // may save the store. The coin counter heard the debit.
     PlayerPrefs::SetInt(it.id, 1);
     showPopup(r, it.purchased, false);
     if (Ref<GameObject>& lock = *it.lock) lock->setActive(false);
-    showCoins(r);
 }
 
 bool RoomPurchases::offerOf(RoomUIManager& r, const std::string& id, RoomUIManager::Offer& out) {
@@ -107,11 +96,7 @@ bool RoomPurchases::offerOf(RoomUIManager& r, const std::string& id, RoomUIManag
 }
 
 void RoomPurchases::showCoins(RoomUIManager& r) {
-    Text* t = r.moneyText ? r.moneyText->getComponent<Text>() : nullptr;
-    if (!t) return;
-    t->text = PlayerPrefs::HasKey(Constants::MY_COINS)
-                  ? std::to_string(PlayerPrefs::GetInt(Constants::MY_COINS))
-                  : "0";
+    CoinCounter::show(r.moneyText.get());
 }
 
 }  // namespace cubby

@@ -1,7 +1,8 @@
 // The room manager's shop: the question and answer pop-ups, and buying the gym, the playground
 // and the fourteen performances. An item is owned when its key is in the store; a purchase
-// debits "MyCoins" and stores the key in the same write-back, hides the item's lock and
-// refreshes the coin counter. A balance below the price is refused with a message.
+// takes the price from the Wallet and stores the key in the same write-back, and hides the
+// item's lock (the coin counter hears the debit). A balance below the price, or a price below
+// 0, is refused with a message.
 #pragma once
 
 #include <string>

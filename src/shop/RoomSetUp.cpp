@@ -212,7 +212,7 @@ void RoomSetUp::run(RoomUIManager& r) {
                 "counter.");
     }
     hideOwnedLocks(r);
-    RoomPurchases::showCoins(r);
+    r.coinCounter.attach(r.moneyText.get());
     if (RoomContext::in(Room::BedRoom)) bedroomSetUp(r);
     highlightCurrentRoom(r);
 }

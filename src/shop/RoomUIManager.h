@@ -15,6 +15,7 @@
 #include <string>
 
 #include "care/BedroomLight.h"
+#include "catalogue/CoinCounter.h"
 #include "platform/render.h"
 #include "platform/scene.h"
 #include "platform/time.h"
@@ -49,6 +50,8 @@ class RoomUIManager : public Component {
     Ref<GameObject> btnAnimationOne, btnAnimationTwo;
     Ref<GameObject> playGroundLock, gymLock;
     Ref<GameObject> moneyText;
+    /// Keeps `moneyText` showing the balance as it changes.
+    CoinCounter coinCounter;
 
     int gymCost = 1000, playgroundCost = 1000;
 

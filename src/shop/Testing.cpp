@@ -1,9 +1,8 @@
 #include "shop/Testing.h"
 
-#include "catalogue/Constants.h"
 #include "catalogue/Scenes.h"
+#include "catalogue/Wallet.h"
 #include "platform/store.h"
-#include "shop/RoomUIManager.h"
 
 namespace cubby {
 
@@ -27,12 +26,12 @@ void Testing::ResetSavedData() {
 }
 
 void Testing::LotsOfCoins() {
-    PlayerPrefs::SetInt(Constants::MY_COINS, 10000);
+    Wallet::setTo(10000, "the test panel");
 }
 
 void Testing::Add100() {
-    PlayerPrefs::SetInt(Constants::MY_COINS, PlayerPrefs::GetInt(Constants::MY_COINS) + 100);
-    if (RoomUIManager* m = RoomUIManager::instance.get()) m->RefreshCoins();
+    // The room's counter hears the credit.
+    Wallet::credit(100, "the test panel", {.saveNow = false});
 }
 
 void Testing::OnButton_BearMaterial() {

@@ -2,9 +2,9 @@
 
 #include "ads/AdvertisementsManager.h"
 #include "ads/InfoPanel.h"
-#include "catalogue/Constants.h"
 #include "catalogue/Scenes.h"
 #include "catalogue/SoundSwitch.h"
+#include "catalogue/Wallet.h"
 #include "platform/input.h"
 #include "platform/notification.h"
 #include "platform/scene.h"
@@ -54,7 +54,7 @@ void MainScene::start() {
     _instance = Ref<MainScene>(this);
     AudioListener::setVolume(1);
     Screen::setOrientation(ScreenOrientation::Portrait);
-    if (!PlayerPrefs::HasKey(Constants::MY_COINS)) PlayerPrefs::SetInt(Constants::MY_COINS, 100);
+    Wallet::open(kFirstLaunchCoins, "the first launch");
     if (!PlayerPrefs::HasKey(SoundSwitch::KEY)) PlayerPrefs::SetInt(SoundSwitch::KEY, 1);
     if (PlayerPrefs::GetInt(SoundSwitch::KEY) == 1) {
         if (AudioSource* m = music()) m->Play();

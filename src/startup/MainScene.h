@@ -18,6 +18,8 @@ class Sprite;
 class MainScene : public Component {
   public:
     static inline Ref<MainScene> _instance;
+    /// The coins a first launch starts with.
+    static constexpr int kFirstLaunchCoins = 100;
 
     Ref<GameObject> rateMePanel;
     Ref<GameObject> exitPanel;

@@ -103,7 +103,7 @@ TEST_F(Panels, TheTestPanelFillsThePurseAndWipesTheSavedGame) {
     EXPECT_EQ(coinsShown(), "140") << "Add100 refreshes the counter";
     panel->LotsOfCoins();
     EXPECT_EQ(PlayerPrefs::GetInt(Constants::MY_COINS), 10000);
-    EXPECT_EQ(coinsShown(), "140") << "LotsOfCoins does not refresh";
+    EXPECT_EQ(coinsShown(), "10000") << "the counter never shows a balance that is gone";
     panel->ResetSavedData();
     EXPECT_TRUE(store->entries().empty());
     EXPECT_FALSE(store->dirty());

@@ -10,11 +10,7 @@ class Adverts : public StartupFixture {
   protected:
     void SetUp() override {
         StartupFixture::SetUp();
-        Services::settings().adLoadSeconds = 0;
-        Services::settings().adCountdownSeconds = 0;
-        openSplash();
-        stepFrames(2);  // every network has loaded
-        ASSERT_NE(ads(), nullptr);
+        openSplashWithInstantAdverts();
     }
     /// Runs one request and says which advert it showed: "" (none), "mediation" or the
     /// primary slot's unit id; the advert is closed and the networks load again.

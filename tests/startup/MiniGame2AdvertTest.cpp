@@ -11,11 +11,7 @@ class BubblePopAdverts : public StartupFixture {
   protected:
     void SetUp() override {
         StartupFixture::SetUp();
-        Services::settings().adLoadSeconds = 0;
-        Services::settings().adCountdownSeconds = 0;
-        openSplash();
-        stepFrames(2);
-        ASSERT_NE(ads(), nullptr);
+        openSplashWithInstantAdverts();
         openRoom("MiniGame2", 2);
         ASSERT_EQ(scene(), "MiniGame2");
     }

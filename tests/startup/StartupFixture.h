@@ -81,6 +81,15 @@ class StartupFixture : public RoomFixture {
         tap(at("HouseAdvert(Clone)/Button - Close"));
         stepFrames(1);
     }
+    /// Opens the splash with adverts that load and can be closed at once, and runs the frames
+    /// until every network has loaded; the advert manager then stays for the whole test.
+    void openSplashWithInstantAdverts() {
+        Services::settings().adLoadSeconds = 0;
+        Services::settings().adCountdownSeconds = 0;
+        openSplash();
+        stepFrames(2);
+        ASSERT_NE(ads(), nullptr);
+    }
     /// From a fresh start to the title scene: splash, next button, the advert closed.
     void reachTitle() {
         openSplash();

@@ -1,5 +1,5 @@
 // The game's door to the saved state: static calls in the style the game's components are written
-// in (`PlayerPrefs::GetInt(Constants::MY_COINS)`), over the Store the app opened. Until the app
+// in (`PlayerPrefs::GetInt(SoundSwitch::KEY)`), over the Store the app opened. Until the app
 // installs one, an in-memory store stands in so that a component run on its own never crashes;
 // nothing written to it is saved.
 #pragma once

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "catalogue/Wallet.h"
 #include "minigames/fairy/Bird.h"
 #include "minigames/fairy/FairySoundManager.h"
 #include "minigames/fairy/MainCamera.h"
@@ -260,10 +261,7 @@ void FairyGameManager::GameComplete() {
     if (Text* t = scoreValueEndCurrent.get()) t->text = std::to_string(score);
     show(gamePlayUI.get(), false);
     show(gameEndPanel.get(), true);
-    if (PlayerPrefs::HasKey("MyCoins")) {
-        PlayerPrefs::SetInt("MyCoins", PlayerPrefs::GetInt("MyCoins") + score / 100);
-        PlayerPrefs::Save();
-    }
+    Wallet::credit(score / 100, "the fairy game's result", {.onlyToABalance = true});
 }
 
 void FairyGameManager::OnPause() {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "catalogue/Constants.h"
+#include "catalogue/Wallet.h"
 #include "minigames/jumper/Enemy.h"
 #include "minigames/jumper/GUIManager.h"
 #include "minigames/jumper/Player.h"
@@ -293,11 +293,7 @@ void GameManager::endGame() {
 
     startRoutine(showEndScreen(), "showEndScreen");
 
-    if (PlayerPrefs::HasKey(Constants::MY_COINS)) {
-        PlayerPrefs::SetInt(Constants::MY_COINS,
-                            PlayerPrefs::GetInt(Constants::MY_COINS) + score / 10);
-        PlayerPrefs::Save();
-    }
+    Wallet::credit(score / 10, "the jumper's result", {.onlyToABalance = true});
 }
 
 Routine GameManager::showEndScreen() {

@@ -1,5 +1,6 @@
 #include "minigames/ninja/GameOverScene.h"
 
+#include "catalogue/Wallet.h"
 #include "minigames/ninja/MenuScene.h"
 #include "minigames/ninja/NinjaMode.h"
 #include "minigames/ninja/NinjaStage.h"
@@ -45,10 +46,7 @@ void GameOverScene::start() {
     }
     NinjaMode::setText(textScore, "Score:  " + std::to_string(scoreNum));
     NinjaMode::setText(textBest, "Best:  " + std::to_string(bestNum));
-    if (PlayerPrefs::HasKey("MyCoins")) {
-        PlayerPrefs::SetInt("MyCoins", PlayerPrefs::GetInt("MyCoins") + scoreNum / 10);
-        PlayerPrefs::Save();
-    }
+    Wallet::credit(scoreNum / 10, "the ninja's result", {.onlyToABalance = true});
 }
 
 void GameOverScene::onDestroy() {
