@@ -76,6 +76,24 @@ const DamageCase kDamageCases[] = {
          bytes.replace(4096, 2 * 4096, garbage(2 * 4096));
          writeBytes(f, bytes);
      }},
+    {"store whose key index lost a row",
+     [](const auto& f) {
+         // The table's row for "MyCoins" says its key is a blob, so the key index (which has
+         // the text) no longer finds it: a quick check passes such a file, and a save into it
+         // made a second "MyCoins" row that the next start could read instead of the new one.
+         {
+             Store s(f);
+             s.setInt("MyCoins", 100);
+             ASSERT_TRUE(s.save());
+         }
+         std::string bytes = readBytes(f);
+         size_t at = 0;
+         while ((at = bytes.find("MyCoins", at + 1)) != std::string::npos)
+             if (at >= 5 && bytes[at - 5] == '\x1b') break;  // text of 7 bytes, in the table
+         ASSERT_NE(at, std::string::npos);
+         bytes[at - 5] = '\x1a';  // a blob of 7 bytes
+         writeBytes(f, bytes);
+     }},
     {"store cut short",
      [](const auto& f) {
          writeRealStore(f);

@@ -375,8 +375,11 @@ Health Store::Db::connect(const fs::path& file, std::string& why) {
 
     // Everything is read and checked before the first write: a file that turns out not to be ours
     // must be moved aside byte for byte as it was found.
+    // The full check, not quick_check: a key index that lost a row passes quick_check, and a
+    // save then adds a second row for the key that the next start may read in place of the new
+    // value. The store is a few dozen rows, so the full check costs nothing.
     std::string text;
-    rc = queryText("PRAGMA quick_check", text);
+    rc = queryText("PRAGMA integrity_check", text);
     if (rc != SQLITE_OK) return failure(rc, "checking it", why);
     if (text != "ok") {
         why = "the check found: " + oneLine(text);
@@ -720,7 +723,7 @@ std::optional<std::map<std::string, std::variant<int, std::string>>> readBackup(
         SQLITE_OK) {
         sqlite3_stmt* check = nullptr;
         bool whole =
-            sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
+            sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr) == SQLITE_OK &&
             sqlite3_step(check) == SQLITE_ROW && columnText(check, 0) == "ok";
         sqlite3_finalize(check);
         sqlite3_stmt* rows = nullptr;
