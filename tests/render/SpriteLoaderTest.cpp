@@ -44,12 +44,11 @@ TEST(SvgSize, ReadsTheRootElementsLengthsOrItsViewBox) {
 }
 
 TEST(SvgSize, RefusesDocumentsWithoutASize) {
-    const char* cases[] = {"<html></html>",
-                           "<svg>",
-                           R"(<svg width="10">)",
-                           R"(<svg viewBox="0 0 0 0">)",
-                           R"(<svg width="100%" height="100%">)",
-                           "<svg width=\"10\" height=\"10\""};
+    const char* cases[] = {
+        "<html></html>", "<svg>", R"(<svg width="10">)", R"(<svg viewBox="0 0 0 0">)",
+        R"(<svg width="100%" height="100%">)", "<svg width=\"10\" height=\"10\"",
+        // beyond float, or scaled by the viewBox to no size at all
+        R"(<svg width="1e39" height="32">)", R"(<svg width="1e-30" viewBox="0 0 1e30 1e-30">)"};
     for (const char* c : cases) {
         float w = 0, h = 0;
         std::string err;

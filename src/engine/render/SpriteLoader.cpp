@@ -188,6 +188,12 @@ bool SpriteLoader::svgSize(const std::string& text, float& width, float& height,
         error = "its <svg> element has neither width and height nor a viewBox";
         return false;
     }
+    // A length past float's range, or one scaled by a viewBox to nothing, is no size to draw at.
+    if (!(std::isfinite(width) && std::isfinite(height) && width > 0 && height > 0)) {
+        error = "its <svg> element gives a size of " + std::to_string(width) + " x " +
+                std::to_string(height) + " pixels";
+        return false;
+    }
     return true;
 }
 
