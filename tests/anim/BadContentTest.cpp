@@ -48,6 +48,9 @@ TEST_F(BadContent, ABrokenControllerFileIsRefusedWithAMessageNamingTheTransition
         {"NoCondition", {"transition 1", "needs a condition or an \"exitTime\""}},
         {"WrongTest", {"the int \"hits\" cannot be tested with If/IfNot"}},
         {"UnknownState", {"no state \"Fly\"", "its states: Idle"}},
+        // a number where a name belongs stopped the game with an uncaught exception
+        {"TypeNotAName", {"\"Animate\"", "\"type\" must be bool, trigger, int or float"}},
+        {"ModeNotAName", {"transition 1", "\"mode\" is a name"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

@@ -427,6 +427,11 @@ std::shared_ptr<AnimationClip> AnimationClip::fromJson(const json& j, const std:
     } catch (const ClipError& e) {
         error = "the clip \"" + file + "\" is refused: " + e.what();
         return nullptr;
+    } catch (const nlohmann::json::exception& e) {
+        // A value of the wrong kind that no check above names: refused all the same.
+        error =
+            "the clip \"" + file + "\" is refused: a value has the wrong kind (" + e.what() + ")";
+        return nullptr;
     }
     return clip;
 }

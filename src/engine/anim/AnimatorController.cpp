@@ -66,6 +66,8 @@ AnimatorParameter readParameter(const json& j, const std::string& where) {
         refuse(where, "needs a \"name\"");
     p.name = j["name"].get<std::string>();
     std::string w = where + " (\"" + p.name + "\")";
+    if (j.contains("type") && !j["type"].is_string())
+        refuse(w, "\"type\" must be bool, trigger, int or float");
     std::string type = j.value("type", std::string("bool"));
     if (type == "bool")
         p.type = AnimatorParameterType::Bool;
@@ -132,6 +134,8 @@ AnimatorCondition readCondition(const AnimatorController& c, const json& j,
         if (!j.contains("param") || !j["param"].is_string())
             refuse(where, "a condition needs \"param\"");
         param = j["param"].get<std::string>();
+        if (j.contains("mode") && !j["mode"].is_string())
+            refuse(where, "a condition's \"mode\" is a name such as \"Greater\"");
         std::string mode = j.value("mode", std::string("If"));
         static const std::pair<const char*, AnimatorConditionMode> modes[] = {
             {"If", AnimatorConditionMode::If},
@@ -373,6 +377,11 @@ std::shared_ptr<AnimatorController> AnimatorController::fromJson(const json& j,
         }
     } catch (const ControllerError& e) {
         error = "the controller \"" + file + "\" is refused: " + e.what();
+        return nullptr;
+    } catch (const nlohmann::json::exception& e) {
+        // A value of the wrong kind that no check above names: refused all the same.
+        error = "the controller \"" + file + "\" is refused: a value has the wrong kind (" +
+                e.what() + ")";
         return nullptr;
     }
     return c;

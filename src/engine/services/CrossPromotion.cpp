@@ -54,7 +54,9 @@ void readList() {
             continue;
         }
         l.apps.push_back({a["id"].get<int64_t>(), a["picture"].get<std::string>(),
-                          a.value("caption", std::string())});
+                          a.contains("caption") && a["caption"].is_string()
+                              ? a["caption"].get<std::string>()
+                              : std::string()});
     }
 }
 
