@@ -13,6 +13,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/audio/WavCodec.h"
 #include "engine/base/Log.h"
+#include "engine/headless/FileCapture.h"
 
 namespace cubby::audio {
 namespace {
@@ -152,26 +153,46 @@ TEST_F(LazyClip, BrokenFilesAreRefusedAtOnceAndAVanishedFilePlaysSilence) {
     Log::setEcho(true);
 }
 
-TEST_F(LazyClip, AHeaderLongerThanTheFirstReadIsStillFound) {
-    // A large chunk before the format, as some editors write: the header is read in full.
+TEST_F(LazyClip, AHeaderIsLookedForInTheFirst64KBOfTheFileAndNoFurther) {
+    // A large chunk before the format, as some editors write: found while the samples start
+    // within the first 64 KB, refused (with the limit named) past them, by the sound loader and
+    // the microphone alike; the rest of the file is never read to look for it.
     const std::string plain = writeTone("long", 1, 44100, 300);
     std::vector<uint8_t> bytes;
     std::string error;
     ASSERT_TRUE(WavCodec::readFile(plain, bytes, error));
-    std::vector<uint8_t> padded(bytes.begin(), bytes.begin() + 12);
-    const uint32_t pad = 10000;
-    padded.insert(padded.end(), {'J', 'U', 'N', 'K'});
-    for (int i = 0; i < 4; ++i) padded.push_back(static_cast<uint8_t>(pad >> (8 * i)));
-    padded.insert(padded.end(), pad, 0);
-    padded.insert(padded.end(), bytes.begin() + 12, bytes.end());
-    const std::string path = (dir_ / "padded.wav").string();
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(padded.data()), std::streamsize(padded.size()));
-
-    auto lazy = AudioClip::openWav(path);
-    ASSERT_TRUE(lazy);
-    EXPECT_EQ(lazy->samples(), 300);
-    EXPECT_EQ(mixOf(lazy, 1.0f, false), mixOf(asFloats(plain), 1.0f, false));
+    Log::setEcho(false);
+    for (uint32_t pad : {10000u, 60000u, 70000u}) {
+        SCOPED_TRACE(pad);
+        std::vector<uint8_t> padded(bytes.begin(), bytes.begin() + 12);
+        padded.insert(padded.end(), {'J', 'U', 'N', 'K'});
+        for (int i = 0; i < 4; ++i) padded.push_back(static_cast<uint8_t>(pad >> (8 * i)));
+        padded.insert(padded.end(), pad, 0);
+        padded.insert(padded.end(), bytes.begin() + 12, bytes.end());
+        const std::string path = (dir_ / "padded.wav").string();
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(padded.data()), std::streamsize(padded.size()));
+        Log::takeNew();
+        auto lazy = AudioClip::openWav(path);
+        headless::FileCapture mic;
+        std::string why;
+        const bool heard = mic.play(path, &why);
+        if (pad + 8 + 44 <= WavCodec::kMaxHeaderBytes) {
+            ASSERT_TRUE(lazy);
+            EXPECT_EQ(lazy->samples(), 300);
+            EXPECT_EQ(mixOf(lazy, 1.0f, false), mixOf(asFloats(plain), 1.0f, false));
+            EXPECT_TRUE(heard) << why;
+            EXPECT_EQ(mic.remaining(), 300);
+        } else {
+            EXPECT_FALSE(lazy);
+            EXPECT_FALSE(heard);
+            EXPECT_NE(why.find("first 64 KB"), std::string::npos) << why;
+            auto lines = Log::takeNew();
+            ASSERT_EQ(lines.size(), 2u);
+            EXPECT_NE(lines[0].find("first 64 KB"), std::string::npos) << lines[0];
+        }
+    }
+    Log::setEcho(true);
 }
 
 }  // namespace

@@ -62,6 +62,33 @@ TEST(Microphone, AFileFedToTheHeadlessDeviceComesBackSampleForSample) {
     }
 }
 
+TEST(Microphone, AStereoFileIsHeardAsTheMeanOfItsChannelsAsTheDecoderReadsThem) {
+    // The file is read a block at a time as the clock reaches it; the blocks must join exactly.
+    const int frames = 10000;
+    auto stereo = AudioClip::create("mic_stereo", frames, 2, 22050);
+    auto left = testSignal(frames, 22050);
+    for (int f = 0; f < frames; ++f) {
+        stereo->data()[static_cast<size_t>(2 * f)] = left[static_cast<size_t>(f)];
+        stereo->data()[static_cast<size_t>(2 * f + 1)] = -0.5f * left[static_cast<size_t>(f)];
+    }
+    const std::string path = (fs::temp_directory_path() / "mic_stereo.wav").string();
+    ASSERT_TRUE(stereo->writeWav(path));  // 16-bit
+    auto decoded = AudioClip::loadWav(path);
+    ASSERT_TRUE(decoded);
+
+    FileCapture device;
+    Microphone mic(&device);
+    ASSERT_TRUE(device.play(path));
+    EXPECT_EQ(device.rate(), 22050);
+    auto clip = mic.start("", false, 1, 22050);
+    for (int frame = 0; frame < 40; ++frame) device.advance(kFrame);
+    for (int f = 0; f < frames; ++f) {
+        float mean = (decoded->sample(f, 0) + decoded->sample(f, 1)) / 2.0f;
+        ASSERT_EQ(clip->data()[static_cast<size_t>(f)], mean) << "sample " << f;
+    }
+    fs::remove(path);
+}
+
 TEST(Microphone, RecordingAtAnotherRateInterpolatesLinearly) {
     // Recorded sample j is the device signal at device time j * deviceRate / clipRate.
     struct Case {

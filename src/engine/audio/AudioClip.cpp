@@ -21,8 +21,16 @@ struct AudioClip::Pending {
 
 namespace {
 
-// Enough for the header of every file the game's tools write; a longer header is read whole.
-constexpr size_t kHeadBytes = 4096;
+/// A sound longer than the game keeps in memory is refused with a log line that says the limit.
+bool fitsInMemory(uint64_t frames, const WavCodec::Layout& layout, const std::string& what) {
+    const uint64_t samples = frames * static_cast<uint64_t>(layout.channels);
+    if (samples <= WavCodec::kMaxSoundSamples) return true;
+    const uint64_t minutes = frames / static_cast<uint64_t>(layout.frequency) / 60;
+    Log::line("Sound \"" + what + "\" is too long to keep: it holds " + std::to_string(samples) +
+              " samples (" + std::to_string(minutes) + " minutes) and " +
+              WavCodec::soundLimitText() + ". The sound stays silent; shorten the file.");
+    return false;
+}
 
 }  // namespace
 
@@ -61,26 +69,13 @@ std::shared_ptr<AudioClip> AudioClip::loadWav(const std::string& path, std::stri
 }
 
 std::shared_ptr<AudioClip> AudioClip::openWav(const std::string& path, std::string name) {
-    std::vector<uint8_t> head(kHeadBytes);
-    std::string error;
-    size_t got = 0;
-    uint64_t size = 0;
-    WavCodec::Layout layout;
-    if (readFileRange(path, 0, head.size(), head.data(), got, error, &size)) {
-        head.resize(got);
-        layout = WavCodec::parse(head, size);
-        if (layout.needMore) {
-            // An unusually long header: read the file up to its end.
-            std::vector<uint8_t> all;
-            if (!WavCodec::readFile(path, all, error)) all.clear();
-            layout = WavCodec::parse(all, all.size());
-        }
-    }
-    if (!error.empty()) {
-        Log::line("Sound \"" + path + "\" cannot be loaded: " + error +
+    std::string whyNot;
+    if (!isRegularFile(path, whyNot)) {
+        Log::line("Sound \"" + path + "\" cannot be loaded: " + whyNot +
                   ". Check the path; the sound stays silent.");
         return nullptr;
     }
+    WavCodec::Layout layout = WavCodec::parseFile(path);
     if (!layout.error.empty()) {
         Log::line("Sound \"" + path + "\" cannot be loaded: " + layout.error +
                   ". The sound stays silent.");
@@ -92,10 +87,7 @@ std::shared_ptr<AudioClip> AudioClip::openWav(const std::string& path, std::stri
         Log::line("Sound \"" + path + "\" holds no samples; the sound stays silent.");
         return nullptr;
     }
-    if (frames > static_cast<uint64_t>(std::numeric_limits<int>::max())) {
-        Log::line("Sound \"" + path + "\" is too long to play; the sound stays silent.");
-        return nullptr;
-    }
+    if (!fitsInMemory(frames, layout, path)) return nullptr;
     if (name.empty()) name = std::filesystem::path(path).stem().string();
     std::shared_ptr<AudioClip> clip(new AudioClip(
         NoFill{}, std::move(name), static_cast<int>(frames), layout.channels, layout.frequency));
@@ -112,11 +104,12 @@ std::shared_ptr<AudioClip> AudioClip::fromWavBytes(std::span<const uint8_t> byte
         return nullptr;
     }
     if (!l.warning.empty()) Log::line("Sound \"" + what + "\": " + l.warning + ".");
-    const auto frames = static_cast<int>(l.frames());
-    if (frames <= 0) {
+    if (l.frames() == 0) {
         Log::line("Sound \"" + what + "\" holds no samples; the sound stays silent.");
         return nullptr;
     }
+    if (!fitsInMemory(l.frames(), l, what)) return nullptr;
+    const auto frames = static_cast<int>(l.frames());
     std::shared_ptr<AudioClip> clip(
         new AudioClip(NoFill{}, std::move(name), frames, l.channels, l.frequency));
     const uint8_t* samples = bytes.data() + l.dataOffset;

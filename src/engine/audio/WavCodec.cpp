@@ -227,4 +227,38 @@ bool WavCodec::readFile(const std::string& path, std::vector<uint8_t>& bytes, st
     return true;
 }
 
+std::string WavCodec::soundLimitText() {
+    return "a sound may hold at most " + std::to_string(kMaxSoundSamples) +
+           " samples (about 12 minutes of mono or 6 of stereo at 44100 Hz)";
+}
+
+WavCodec::Layout WavCodec::parseFile(const std::string& path, uint64_t* fileSize) {
+    // A short head first (every file the game's tools write has its samples start within it),
+    // then the longest head allowed, never the whole file: a header of zeros or a chain of empty
+    // chunks would otherwise be read to its end.
+    Layout layout;
+    std::vector<uint8_t> head;
+    uint64_t size = 0;
+    for (size_t want : {size_t{4096}, kMaxHeaderBytes}) {
+        head.resize(want);
+        size_t got = 0;
+        std::string error;
+        if (!readFileRange(path, 0, want, head.data(), got, error, &size)) {
+            layout = Layout{};
+            layout.error = error;
+            return layout;
+        }
+        head.resize(got);
+        layout = parse(head, size);
+        if (!layout.needMore) break;
+    }
+    if (fileSize) *fileSize = size;
+    if (layout.needMore) {
+        layout = Layout{};
+        layout.error = "its first " + std::to_string(kMaxHeaderBytes / 1024) +
+                       " KB hold no format and data chunks; a WAV header is far shorter";
+    }
+    return layout;
+}
+
 }  // namespace cubby::audio

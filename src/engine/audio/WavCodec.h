@@ -67,6 +67,21 @@ class WavCodec {
                               bool asFloat);
 
     static bool readFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& error);
+
+    /// The most of a file read to find its header (every chunk before the samples): a file
+    /// whose samples do not start within it is refused, whatever its size.
+    static constexpr size_t kMaxHeaderBytes = 64 * 1024;
+    /// The most samples (all channels together) a sound keeps in memory: 2^25, about 12
+    /// minutes of mono or 6 of stereo at 44100 Hz (64 MB as 16-bit, 128 MB as floats). The
+    /// microphone's file is streamed instead and may be of any length.
+    static constexpr uint64_t kMaxSoundSamples = uint64_t{1} << 25;
+    /// kMaxSoundSamples as a phrase for messages.
+    static std::string soundLimitText();
+
+    /// Reads the header of the regular file `path` from at most kMaxHeaderBytes of it. On a
+    /// fault (not a regular file, unreadable, no header there) the Layout's error says why.
+    /// `fileSize` receives the file's size.
+    static Layout parseFile(const std::string& path, uint64_t* fileSize = nullptr);
 };
 
 }  // namespace cubby::audio

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/audio/AudioClip.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 
@@ -18,24 +17,26 @@ bool FileCapture::play(const std::string& wavPath, std::string* whyNot) {
         playSamples({}, rate_);
         return false;
     }
-    auto clip = audio::AudioClip::loadWav(wavPath);
-    if (!clip) {
-        if (whyNot) *whyNot = "it is not a WAV file this game can read (see the log)";
+    auto stream = std::make_unique<audio::WavStream>();
+    if (!stream->open(wavPath, why)) {
+        Log::line("Microphone file \"" + wavPath + "\" cannot be heard: " + why +
+                  ". Give a WAV file; the microphone hears silence.");
+        if (whyNot) *whyNot = why;
         playSamples({}, rate_);
         return false;
     }
-    std::vector<float> mono(static_cast<size_t>(clip->samples()));
-    for (int f = 0; f < clip->samples(); ++f) {
-        float sum = 0;
-        for (int c = 0; c < clip->channels(); ++c) sum += clip->sample(f, c);
-        mono[static_cast<size_t>(f)] = sum / static_cast<float>(clip->channels());
-    }
-    playSamples(std::move(mono), clip->frequency());
+    if (!stream->warning().empty())
+        Log::line("Microphone file \"" + wavPath + "\": " + stream->warning() + ".");
+    playSamples({}, stream->frequency());
+    total_ = stream->frames();
+    stream_ = std::move(stream);
     return true;
 }
 
 void FileCapture::playSamples(std::vector<float> mono, int rate) {
     samples_ = std::move(mono);
+    stream_.reset();
+    total_ = static_cast<int64_t>(samples_.size());
     rate_ = rate > 0 ? rate : 44100;
     played_ = 0;
     clock_ = 0;
@@ -43,7 +44,7 @@ void FileCapture::playSamples(std::vector<float> mono, int rate) {
 }
 
 int64_t FileCapture::remaining() const {
-    return std::max<int64_t>(0, static_cast<int64_t>(samples_.size()) - played_);
+    return std::max<int64_t>(0, total_ - played_);
 }
 
 void FileCapture::advance(double seconds) {
@@ -54,11 +55,20 @@ void FileCapture::advance(double seconds) {
     due_ = due;
     if (count == 0) return;
     block_.assign(count, 0.0f);
-    auto total = static_cast<int64_t>(samples_.size());
-    if (played_ < total) {
+    if (played_ < total_) {
         auto n =
-            static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(count), total - played_));
-        std::copy_n(samples_.begin() + played_, n, block_.begin());
+            static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(count), total_ - played_));
+        if (stream_) {
+            std::string why;
+            if (!stream_->readMono(played_, n, block_.data(), why)) {
+                Log::line("The microphone's file cannot be read any more (" + why +
+                          "); the microphone hears silence.");
+                stream_.reset();
+                total_ = played_;
+            }
+        } else {
+            std::copy_n(samples_.begin() + played_, n, block_.begin());
+        }
     }
     played_ += static_cast<int64_t>(count);
     if (open_) deliver(block_.data(), static_cast<int>(count));

@@ -4,14 +4,18 @@
 // closed the file still runs on, as a sound in the room would.
 //
 // The device rate is the file's rate (44100 Hz before any file); the microphone resamples to the
-// rate it records at. Stereo files are mixed down to mono.
+// rate it records at. Stereo files are mixed down to mono. The file is read a block at a time as
+// the clock reaches it (WavStream), so a file of any length starts at once and costs a few
+// kilobytes of memory; only its header must lie within its first 64 KB.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/audio/CaptureDriver.h"
+#include "engine/audio/WavStream.h"
 
 namespace cubby::headless {
 
@@ -43,10 +47,12 @@ class FileCapture : public audio::CaptureDriver {
     bool present_ = true;
     bool open_ = false;
     int rate_ = 44100;
-    std::vector<float> samples_;  // the file, mono
-    int64_t played_ = 0;          // samples of the file already heard (or passed)
-    double clock_ = 0;            // seconds since the current file (or the start)
-    int64_t due_ = 0;             // samples the clock has covered
+    std::vector<float> samples_;                // samples given directly, mono
+    std::unique_ptr<audio::WavStream> stream_;  // or the file, read as the clock reaches it
+    int64_t total_ = 0;                         // samples of the current file or samples_
+    int64_t played_ = 0;                        // samples of it already heard (or passed)
+    double clock_ = 0;                          // seconds since the current file (or the start)
+    int64_t due_ = 0;                           // samples the clock has covered
     std::vector<float> block_;
 };
 
