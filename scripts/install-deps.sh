@@ -7,6 +7,7 @@ packages=(
   libbox2d-dev libkissfft-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev libimgui-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick espeak-ng sox x11-utils libxtst6 python3
+  clang-14 libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do
