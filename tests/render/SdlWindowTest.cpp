@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -266,6 +267,57 @@ TEST_F(DummyWindow, RasterisedPicturesAreKeptOnDiskAndDamageIsNoticed) {
         ASSERT_EQ(said.size(), 1u);
         EXPECT_NE(said[0].find("not kept on disk"), std::string::npos) << said[0];
     }
+    fs::remove_all(dir);
+}
+
+TEST_F(DummyWindow, APipeInThePictureCacheIsNeverWaitedOn) {
+    // A pipe where a cached picture (or its opaque mark) belongs blocked the start on a blank
+    // window: the cache opened it with a plain fopen. Bounded by an alarm, so that a hang fails
+    // here instead of running into the test's time-out.
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("cubby-pipes-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    auto badge = Assets::load<Sprite>("art/render/badge.svg");
+    auto wide = Assets::load<Sprite>("art/render/wide.svg");
+    ASSERT_TRUE(badge && wide);
+    {
+        sdl::SdlRenderTextures cold(window.sdlRenderer());
+        cold.setDiskCache(dir.string());
+        cold.get(*badge, {200, 100});
+        cold.get(*wide, {600, 300});
+    }
+    size_t pipes = 0;
+    for (auto& e : std::vector<fs::directory_entry>(fs::directory_iterator(dir), {})) {
+        fs::remove(e.path());
+        ASSERT_EQ(mkfifo(e.path().c_str(), 0644), 0);
+        ++pipes;
+    }
+    ASSERT_GE(pipes, 3u) << "two pictures and the opaque one's mark";
+    alarm(30);
+    Log::takeNew();
+    {
+        sdl::SdlRenderTextures piped(window.sdlRenderer());
+        piped.setDiskCache(dir.string());
+        EXPECT_NE(piped.get(*badge, {200, 100}).texture, nullptr);
+        EXPECT_NE(piped.get(*wide, {600, 300}).texture, nullptr);
+        EXPECT_EQ(piped.diskHits(), 0u);
+    }
+    auto said = Log::takeNew();
+    EXPECT_GE(std::count_if(said.begin(), said.end(),
+                            [](const std::string& l) {
+                                return l.find("is not a file") != std::string::npos;
+                            }),
+              2);
+    {
+        // The pipes were replaced by the pictures: the next start reads them back.
+        sdl::SdlRenderTextures again(window.sdlRenderer());
+        again.setDiskCache(dir.string());
+        again.get(*badge, {200, 100});
+        again.get(*wide, {600, 300});
+        EXPECT_EQ(again.rasterCount(), 0u);
+    }
+    alarm(0);
+    for (auto& e : fs::directory_iterator(dir)) EXPECT_TRUE(e.is_regular_file()) << e.path();
     fs::remove_all(dir);
 }
 

@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -47,6 +50,32 @@ struct File {
         if (f) std::fclose(f);
     }
 };
+
+/// Opens a file of the cache, never waiting: a pipe (or a device) put where a picture belongs
+/// would block a plain fopen until something writes into it or reads from it, and the start
+/// would hang on a blank window. Only a regular file is opened; `notAFile` tells when something
+/// else was found there.
+FILE* openRegular(const std::string& path, bool write, bool* notAFile = nullptr) {
+    if (notAFile) *notAFile = false;
+    int fd = write
+                 ? ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0644)
+                 : ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        // A pipe with no reader refuses a non-blocking writer with ENXIO.
+        if (notAFile && errno == ENXIO) *notAFile = true;
+        return nullptr;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (notAFile) *notAFile = true;
+        ::close(fd);
+        return nullptr;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    FILE* f = ::fdopen(fd, write ? "wb" : "rb");
+    if (!f) ::close(fd);
+    return f;
+}
 
 }  // namespace
 
@@ -117,7 +146,16 @@ bool SdlPictureCache::ensureFolder() {
 SDL_Surface* SdlPictureCache::load(uint64_t svgHash, int w, int h) {
     if (folder_.empty() || w <= 0 || h <= 0) return nullptr;
     std::string path = fileFor(svgHash, w, h);
-    File in(std::fopen(path.c_str(), "rb"));
+    bool notAFile = false;
+    File in(openRegular(path, false, &notAFile));
+    if (notAFile) {
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
+        Log::line("The cached picture " + path +
+                  " is not a file (a pipe or a device); it was removed and the picture is drawn "
+                  "again from its SVG file.");
+        return nullptr;
+    }
     if (!in.f) return nullptr;
     Header head{};
     SDL_Surface* s = nullptr;
@@ -184,7 +222,7 @@ void SdlPictureCache::store(uint64_t svgHash, int w, int h, SDL_Surface* picture
         path + ".part-" + std::to_string(getpid()) + "-" + std::to_string(written_++);
     bool ok = false;
     {
-        File out(std::fopen(temp.c_str(), "wb"));
+        File out(openRegular(temp, true));
         if (out.f) {
             ok = std::fwrite(&head, sizeof head, 1, out.f) == 1;
             for (int y = 0; ok && y < h; ++y)
@@ -206,12 +244,20 @@ void SdlPictureCache::store(uint64_t svgHash, int w, int h, SDL_Surface* picture
 bool SdlPictureCache::knownOpaque(uint64_t svgHash) const {
     if (folder_.empty()) return false;
     std::error_code ec;
-    return std::filesystem::exists(fileFor(svgHash, 0, 0) + ".opaque", ec);
+    return std::filesystem::is_regular_file(fileFor(svgHash, 0, 0) + ".opaque", ec);
 }
 
 void SdlPictureCache::rememberOpaque(uint64_t svgHash) {
     if (!enabled() || !ensureFolder()) return;
-    File out(std::fopen((fileFor(svgHash, 0, 0) + ".opaque").c_str(), "wb"));
+    const std::string path = fileFor(svgHash, 0, 0) + ".opaque";
+    bool notAFile = false;
+    File out(openRegular(path, true, &notAFile));
+    if (!out.f && notAFile) {
+        // Something else in the mark's place: it goes, and the mark is written once more.
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
+        out.f = openRegular(path, true);
+    }
     if (!out.f) fail("cannot be written");
 }
 
