@@ -17,10 +17,20 @@ CUBBY_COMPONENT(MiniGames) {
     b.op("OnButton_Close", &MiniGames::OnButton_Close);
 }
 
+bool MiniGames::isReturnScene(const std::string& scene) {
+    for (const std::string* s : {&Scenes::MAIN_ROOM, &Scenes::GYM_ROOM, &Scenes::BATH_ROOM,
+                                 &Scenes::BED_ROOM, &Scenes::PLAYGROUND_ROOM, &Scenes::MAIN_SCENE,
+                                 &Scenes::FREE_COINS_SCENE, &Scenes::TEXTURE_SCENE})
+        if (scene == *s) return true;
+    return false;
+}
+
 std::string MiniGames::returnScene() {
-    return PlayerPrefs::HasKey(Scenes::PREVIOUS_LOADED_LEVEL)
-               ? PlayerPrefs::GetString(Scenes::PREVIOUS_LOADED_LEVEL)
-               : Scenes::MAIN_ROOM;
+    // Only the scenes that open the hub are returned to: a development scene, the hub itself
+    // (which would return to itself for ever) or a name from a damaged save leads to the main
+    // room, as no key does.
+    const std::string stored = PlayerPrefs::GetString(Scenes::PREVIOUS_LOADED_LEVEL);
+    return isReturnScene(stored) ? stored : Scenes::MAIN_ROOM;
 }
 
 void MiniGames::start() {

@@ -1,8 +1,8 @@
-// The mini-games hub's controller. The scene the player came from ("previousLoadedLevel", or
-// the main room) loads in the background from the first frame; the four game buttons open
-// their mini-game at once; close asks the advert manager for the hub's interstitial and lets
-// the waiting scene in 0.22 s later. A mini-game that is not in this build says so in the log
-// and the hub stays.
+// The mini-games hub's controller. The scene the player came from ("previousLoadedLevel" when
+// it is a room, the title, the free-coins scene or the wardrobe; else the main room) loads in the
+// background from the first frame; the four game buttons open their mini-game at once; close asks
+// the advert manager for the hub's interstitial and lets the waiting scene in 0.22 s later. A
+// mini-game that is not in this build says so in the log and the hub stays.
 #pragma once
 
 #include <memory>
@@ -24,8 +24,10 @@ class MiniGames : public Component {
     void OnBuuton_OpenUrl(std::string url);
     void OnButton_Close();
 
-    /// The scene close returns to.
+    /// The scene close returns to: the stored "previousLoadedLevel" when it is a room, the
+    /// title, the free-coins scene or the wardrobe, else the main room.
     static std::string returnScene();
+    static bool isReturnScene(const std::string& scene);
 
     void start() override;
 

@@ -9,6 +9,7 @@
 
 #include "GateAnswer.h"
 #include "StartupFixture.h"
+#include "startup/MiniGames.h"
 
 namespace cubby::test {
 namespace {
@@ -24,7 +25,8 @@ TEST_F(Hub, CloseReturnsToTheSceneItWasOpenedFromAfterItsInterstitial) {
     openSplash();
     stepFrames(2);
     for (const Case& c : {Case{"BedRoom", "BedRoom"}, Case{"FreeCoinsScene", "FreeCoinsScene"},
-                          Case{nullptr, "MainRoom"}}) {
+                          Case{nullptr, "MainRoom"}, Case{"VoiceCheck", "MainRoom"},
+                          Case{"MiniGamesScene", "MainRoom"}}) {
         SCOPED_TRACE(c.back);
         if (c.stored)
             PlayerPrefs::SetString(Scenes::PREVIOUS_LOADED_LEVEL, c.stored);
@@ -40,6 +42,42 @@ TEST_F(Hub, CloseReturnsToTheSceneItWasOpenedFromAfterItsInterstitial) {
         EXPECT_EQ(scene(), c.back);
         closeAdvert();
         stepFrames(2);
+    }
+}
+
+TEST_F(Hub, ReturnsOnlyToTheScenesThatOpenItAndElseToTheMainRoom) {
+    struct Case {
+        const char* stored;  // nullptr: no key
+        const char* back;
+    };
+    const Case cases[] = {
+        {"MainRoom", "MainRoom"},
+        {"BathRoom", "BathRoom"},
+        {"BedRoom", "BedRoom"},
+        {"Gym", "Gym"},
+        {"PlayGround", "PlayGround"},
+        {"MainScene", "MainScene"},
+        {"FreeCoinsScene", "FreeCoinsScene"},
+        {"Texture", "Texture"},
+        // development scenes, the hub itself (for ever), the mini-games, unknown names
+        {"VoiceCheck", "MainRoom"},
+        {"Gallery", "MainRoom"},
+        {"MiniGamesScene", "MainRoom"},
+        {"Main", "MainRoom"},
+        {"MenuScene", "MainRoom"},
+        {"Splash", "MainRoom"},
+        {"Nowhere", "MainRoom"},
+        {"", "MainRoom"},
+        {"mainroom", "MainRoom"},
+        {nullptr, "MainRoom"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "(no key)");
+        if (c.stored)
+            PlayerPrefs::SetString(Scenes::PREVIOUS_LOADED_LEVEL, c.stored);
+        else
+            PlayerPrefs::DeleteKey(Scenes::PREVIOUS_LOADED_LEVEL);
+        EXPECT_EQ(MiniGames::returnScene(), c.back);
     }
 }
 
