@@ -80,10 +80,16 @@ bool GameSession::boot() {
     // One game per saved game: a second copy exits here, before it touches the store.
     std::string busy;
     if (!lock_.acquire(dataDir, busy)) {
-        std::fprintf(stderr,
-                     "cubby: %s. Only one copy of the game can use a saved game at a time: close "
-                     "the other one first, or start this one with --data-dir DIR.\n",
-                     busy.c_str());
+        if (lock_.busy())
+            std::fprintf(stderr,
+                         "cubby: %s. Only one copy of the game can use a saved game at a time: "
+                         "close the other one first, or start this one with --data-dir DIR.\n",
+                         busy.c_str());
+        else
+            std::fprintf(stderr,
+                         "cubby: %s. Start the game with --data-dir DIR naming a folder it can "
+                         "write to.\n",
+                         busy.c_str());
         return false;
     }
     store_ = std::make_unique<Store>(storeFile_);

@@ -15,8 +15,19 @@ DataFolderLock::~DataFolderLock() {
 
 bool DataFolderLock::acquire(const std::filesystem::path& folder, std::string& whyNot) {
     release();
+    busy_ = false;
     std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
+    if (!std::filesystem::is_directory(folder, ec)) {
+        if (std::filesystem::exists(folder, ec)) {
+            whyNot = "the data folder " + folder.string() + " is a file, not a folder";
+            return false;
+        }
+        std::filesystem::create_directories(folder, ec);
+        if (ec) {
+            whyNot = "cannot make the data folder " + folder.string() + " (" + ec.message() + ")";
+            return false;
+        }
+    }
     std::filesystem::path file = folder / "cubby.lock";
     int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
@@ -24,9 +35,9 @@ bool DataFolderLock::acquire(const std::filesystem::path& folder, std::string& w
         return false;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        whyNot = errno == EWOULDBLOCK
-                     ? "another copy of the game is already using " + folder.string()
-                     : "cannot lock " + file.string() + " (" + std::strerror(errno) + ")";
+        busy_ = errno == EWOULDBLOCK;
+        whyNot = busy_ ? "another copy of the game is already using " + folder.string()
+                       : "cannot lock " + file.string() + " (" + std::strerror(errno) + ")";
         ::close(fd);
         return false;
     }

@@ -17,13 +17,18 @@ class DataFolderLock {
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
     /// Takes the folder (creating it when needed). False when another process holds it, or the
-    /// lock file cannot be made; `whyNot` then says which.
+    /// folder or its lock file cannot be made; `whyNot` then says which, and busy() tells the
+    /// first case from the others.
     bool acquire(const std::filesystem::path& folder, std::string& whyNot);
     void release();
     bool held() const { return fd_ >= 0; }
+    /// The last acquire() failed because another process holds the folder (not because the
+    /// folder cannot be used).
+    bool busy() const { return busy_; }
 
   private:
     int fd_ = -1;
+    bool busy_ = false;
 };
 
 }  // namespace cubby
