@@ -147,5 +147,69 @@ TEST(StoreBackups, ThreeDifferentSavesAreKeptNewestFirstAndCanBeRestored) {
     Log::setEcho(true);
 }
 
+TEST(StoreBackups, RestoringBackupTwoOfThreeRestoresItsValuesAndSaysWhatChanged) {
+    Log::setEcho(false);
+    TempFolder dir;
+    auto file = dir / "store.sqlite3";
+    for (int coins : {100, 200, 300}) saveAndBackUp(file, {{"MyCoins", coins}});
+    {
+        Store s(file);  // the saved game now: 400 coins and the gym, newer than every backup
+        s.setInt("MyCoins", 400);
+        s.setInt("Gym", 1);
+        ASSERT_TRUE(s.save());
+    }
+    ASSERT_EQ(Store::backups(file).at(1).coins, 200);
+
+    std::string report;
+    ASSERT_TRUE(Store::restoreBackup(file, 2, report)) << report;
+    EXPECT_NE(report.find("from backup 2"), std::string::npos) << report;
+    EXPECT_NE(report.find("MyCoins = 200 (was 400)"), std::string::npos) << report;
+    EXPECT_NE(report.find("Gym: removed (it was 1"), std::string::npos) << report;
+    for (int start = 0; start < 2; ++start) {  // the first start after makes a backup of it
+        Store s(file);
+        EXPECT_EQ(s.getInt("MyCoins"), 200);
+        EXPECT_FALSE(s.hasKey("Gym"));
+    }
+
+    // The replaced saved game is listed after the backups and can be put back the same way.
+    auto replaced = Store::replacedStores(file);
+    ASSERT_EQ(replaced.size(), 1u);
+    EXPECT_EQ(replaced[0].number, 4);
+    EXPECT_EQ(replaced[0].coins, 400);
+    ASSERT_TRUE(Store::restoreBackup(file, 4, report)) << report;
+    EXPECT_NE(report.find("MyCoins = 400 (was 200)"), std::string::npos) << report;
+    EXPECT_NE(report.find("Gym = 1 (new)"), std::string::npos) << report;
+    Store back(file);
+    EXPECT_EQ(back.getInt("MyCoins"), 400);
+    EXPECT_EQ(back.getInt("Gym"), 1);
+    EXPECT_EQ(Store::replacedStores(file).size(), 2u) << "each restore keeps what it replaced";
+    Log::setEcho(true);
+}
+
+TEST(StoreBackups, ABackupHoldingDamagedAValueTheSavedGameHoldsWholeIsRefused) {
+    // Restoring it would make the value read as absent (the title would start the coins over)
+    // or bring it back quietly from another backup.
+    Log::setEcho(false);
+    TempFolder dir;
+    auto file = dir / "store.sqlite3";
+    saveAndBackUp(file, {{"MyCoins", 12345}, {"Sound", 1}});
+    {
+        Store s(file);
+        s.setInt("MyCoins", 500);
+        ASSERT_TRUE(s.save());
+    }
+    flipBitAfter(dir / "store.sqlite3.backup-1", "MyCoins\x30\x39");
+    const std::string before = readBytes(file);
+
+    std::string report;
+    EXPECT_FALSE(Store::restoreBackup(file, 1, report));
+    EXPECT_NE(report.find("\"MyCoins\" (500)"), std::string::npos) << report;
+    EXPECT_NE(report.find("would lose"), std::string::npos) << report;
+    EXPECT_TRUE(readBytes(file) == before) << "the saved game is untouched";
+    EXPECT_TRUE(Store::replacedStores(file).empty());
+    EXPECT_EQ(Store(file).getInt("MyCoins"), 500);
+    Log::setEcho(true);
+}
+
 }  // namespace
 }  // namespace cubby

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -713,9 +714,10 @@ std::vector<std::string> Store::loadAll() {
 
 namespace {
 
-/// The whole rows of a backup file, or nothing when it cannot be read or is damaged.
+/// The whole rows of a backup file, or nothing when it cannot be read or is damaged. The keys of
+/// rows that fail their check go to `failing` when it is given.
 std::optional<std::map<std::string, std::variant<int, std::string>>> readBackup(
-    const fs::path& file) {
+    const fs::path& file, std::set<std::string>* failing = nullptr) {
     sqlite3* db = nullptr;
     std::optional<std::map<std::string, std::variant<int, std::string>>> out;
     std::string uri = "file:" + file.string() + "?mode=ro";
@@ -733,6 +735,8 @@ std::optional<std::map<std::string, std::variant<int, std::string>>> readBackup(
                 RowRead row = readRow(rows, true);
                 if (row.state == RowRead::State::Whole)
                     out->insert_or_assign(std::move(row.key), std::move(row.value));
+                else if (failing && row.state == RowRead::State::FailsCheck && row.hasKey)
+                    failing->insert(row.key);
             }
         }
         sqlite3_finalize(rows);
@@ -848,24 +852,93 @@ std::vector<Store::BackupInfo> Store::backups(const fs::path& file) {
     return out;
 }
 
+std::vector<Store::BackupInfo> Store::replacedStores(const fs::path& file) {
+    std::vector<std::pair<fs::file_time_type, fs::path>> found;
+    std::error_code ec;
+    const std::string prefix = file.filename().string() + ".replaced-";
+    for (const auto& e :
+         fs::directory_iterator(file.parent_path().empty() ? "." : file.parent_path(), ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        bool side = false;
+        for (const char* suffix : kSideSuffixes) side = side || name.ends_with(suffix);
+        if (side) continue;
+        std::error_code tec;
+        found.emplace_back(fs::last_write_time(e.path(), tec), e.path());
+    }
+    // Newest first, numbered on from the backups.
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second > b.second;
+    });
+    std::vector<BackupInfo> out;
+    for (const auto& [written, path] : found) {
+        BackupInfo info;
+        info.number = kBackupCount + 1 + static_cast<int>(out.size());
+        info.file = path;
+        info.written = written;
+        if (auto rows = readBackup(path)) {
+            info.whole = true;
+            info.values = rows->size();
+            auto coins = rows->find("MyCoins");
+            if (coins != rows->end() && std::holds_alternative<int>(coins->second))
+                info.coins = std::get<int>(coins->second);
+        }
+        out.push_back(info);
+    }
+    return out;
+}
+
 bool Store::restoreBackup(const fs::path& file, int number, std::string& report) {
-    fs::path b = backupPath(file, number);
-    if (number < 1 || number > kBackupCount || !readBackup(b)) {
-        report = "there is no whole backup " + std::to_string(number) + " of " + file.string();
+    fs::path b;
+    std::string label = "backup " + std::to_string(number);
+    if (number >= 1 && number <= kBackupCount) {
+        b = backupPath(file, number);
+    } else {
+        for (const BackupInfo& r : replacedStores(file))
+            if (r.number == number) b = r.file;
+        label = "saved game " + std::to_string(number);
+    }
+    std::set<std::string> damaged;
+    std::optional<std::map<std::string, Value>> rows;
+    if (!b.empty()) rows = readBackup(b, &damaged);
+    if (!rows) {
+        report = "there is no whole backup " + std::to_string(number) + " of " + file.string() +
+                 " (cubby --restore-backup lists them)";
         return false;
     }
+    // Folding the write-ahead log in first, so that the current values are all read and the kept
+    // copy is one whole file.
+    if (existsNoFollow(file)) {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
+            sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+        sqlite3_close_v2(db);
+    }
+    std::optional<std::map<std::string, Value>> current;
+    if (existsNoFollow(file)) current = readBackup(file);
+    // A value the saved game holds whole but the backup holds damaged would read as absent (or
+    // come back from another backup) after the restore: that backup is refused.
+    std::string lost;
+    if (current)
+        for (const auto& [key, value] : *current)
+            if (damaged.count(key) && !rows->count(key))
+                lost += (lost.empty() ? "\"" : ", \"") + key + "\" (" + describeValue(value) + ")";
+    if (!lost.empty()) {
+        report = label + " is not restored: it holds " + lost +
+                 " damaged (failing its check) where " + file.string() +
+                 " holds it whole, so restoring would lose it; choose another backup";
+        return false;
+    }
+
     // The current file is kept, as a damaged one would be, so that restoring loses nothing.
     std::error_code ec;
     fs::path kept = withSuffix(
         file, ".replaced-" + std::to_string(std::chrono::duration_cast<std::chrono::seconds>(
                                                 std::chrono::system_clock::now().time_since_epoch())
                                                 .count()));
+    const fs::path keptBase = kept;
+    for (int n = 1; existsNoFollow(kept); ++n) kept = withSuffix(keptBase, "-" + std::to_string(n));
     if (existsNoFollow(file)) {
-        // Folding the write-ahead log in first, so that the kept copy is one whole file.
-        sqlite3* db = nullptr;
-        if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
-            sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
-        sqlite3_close_v2(db);
         fs::rename(file, kept, ec);
         if (ec) {
             report = "could not move " + file.string() + " aside: " + ec.message();
@@ -879,8 +952,32 @@ bool Store::restoreBackup(const fs::path& file, int number, std::string& report)
         report = "could not copy " + b.string() + ": " + ec.message();
         return false;
     }
-    report = "restored " + file.string() + " from " + b.string() +
-             (existsNoFollow(kept) ? "; the store it replaced is kept as " + kept.string() : "");
+    // What was restored, value by value, beside what the saved game held.
+    report = "restored " + file.string() + " from " + label + " (" + b.filename().string() + "), " +
+             std::to_string(rows->size()) + " value" + (rows->size() == 1 ? "" : "s") + ":";
+    for (const auto& [key, value] : *rows) {
+        report += "\n  " + key + " = " + describeValue(value);
+        if (current) {
+            auto was = current->find(key);
+            if (was == current->end())
+                report += " (new)";
+            else if (was->second != value)
+                report += " (was " + describeValue(was->second) + ")";
+        }
+    }
+    for (const std::string& key : damaged)
+        if (!rows->count(key))
+            report += "\n  " + key + ": damaged in " + label +
+                      "; the next start takes it from the newest backup that holds it whole, "
+                      "else it reads as absent";
+    if (current)
+        for (const auto& [key, value] : *current)
+            if (!rows->count(key) && !damaged.count(key))
+                report += "\n  " + key + ": removed (it was " + describeValue(value) + "; " +
+                          label + " does not hold it)";
+    if (existsNoFollow(kept))
+        report += "\nThe saved game it replaced is kept as " + kept.string() +
+                  " (cubby --restore-backup lists it, to restore it back)";
     return true;
 }
 

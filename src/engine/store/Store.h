@@ -63,8 +63,13 @@ class Store {
     };
     /// The backups kept beside `file`, newest first.
     static std::vector<BackupInfo> backups(const std::filesystem::path& file);
-    /// Puts backup `number` in the place of `file`, which is kept as "<file>.replaced-<time>".
-    /// `report` says what was done, or why not. No store may have the file open.
+    /// The saved games a restore replaced ("<file>.replaced-<time>"), newest first, numbered on
+    /// from the backups (4, 5, ...) so that restoreBackup can put one back.
+    static std::vector<BackupInfo> replacedStores(const std::filesystem::path& file);
+    /// Puts backup `number` (1 to 3, or a replaced saved game from 4 on) in the place of `file`,
+    /// which is kept as "<file>.replaced-<time>". Refused when the backup holds damaged a value
+    /// that `file` holds whole (restoring would lose it). `report` names every value restored and
+    /// what it was, or why not. No store may have the file open.
     static bool restoreBackup(const std::filesystem::path& file, int number, std::string& report);
 
     /// Every key and its value as text, sorted by key (the developer overlay and tests use it).
