@@ -16,8 +16,13 @@ targets="${FUZZ_TARGETS:-wav picture store content script}"
 cxx="${FUZZ_CXX:-clang++-14}"
 cc="${FUZZ_CC:-clang-14}"
 build=build/fuzz
-cmake -S fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_C_COMPILER="$cc" >/dev/null
-cmake --build "$build" -j "$jobs" -- $(printf 'fuzz_%s ' $targets) >/dev/null
+mkdir -p "$build"
+if ! { cmake -S fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_C_COMPILER="$cc" &&
+       cmake --build "$build" -j "$jobs" -- $(printf 'fuzz_%s ' $targets); } >"$build/build.log" 2>&1; then
+    echo "fuzz: the fuzz targets do not build (a source they use needs another: see fuzz/CMakeLists.txt):"
+    grep -E "error|undefined reference|FAILED" "$build/build.log" | head -20
+    exit 1
+fi
 
 run_one() {
     local t="$1" work="$build/work/$1" found="$build/findings/$1"
