@@ -125,6 +125,36 @@ TEST_F(DiskDriver, TheOutputPlaysWhatTheMixerMixes) {
     EXPECT_EQ(raw[first + 16000], 0.0f) << "and then silence";
 }
 
+// What a new sound waits behind is the queue: it stays short while frames come in time, grows
+// when a frame came too late for it, and settles back once the frames are steady again.
+TEST_F(DiskDriver, TheQueueGrowsAfterAStallAndSettlesBack) {
+    writeRaw({});
+    audio::Mixer mixer;
+    SdlAudioOutput output;
+    ASSERT_TRUE(output.open(mixer));
+    const int floor = 44100 * SdlAudioOutput::kQueueFloorMs / 1000;
+    EXPECT_EQ(output.targetFrames(), floor);
+    // Steady frames past the priming silence: the target stays at the floor.
+    auto pumpFor = [&](int ms) {
+        auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (std::chrono::steady_clock::now() < until) {
+            output.pump();
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        }
+    };
+    pumpFor(300);
+    EXPECT_LE(output.queuedFrames(), output.targetFrames());
+    // A frame four times too long lets the device empty the queue.
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    output.pump();
+    EXPECT_GE(output.dryPumps(), 1);
+    EXPECT_GT(output.targetFrames(), floor);
+    EXPECT_LE(output.targetFrames(), 44100 * SdlAudioOutput::kQueueCeilingMs / 1000);
+    // A millisecond back for every calm quarter second (within 5 s even on a busy machine).
+    const int grown = output.targetFrames();
+    EXPECT_TRUE(runFrames([&] { output.pump(); }, [&] { return output.targetFrames() < grown; }));
+}
+
 TEST_F(DiskDriver, NoSoundDriverMeansOneLogLineAndSilence) {
     setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
     Log::setEcho(false);

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/audio/Mixer.h"
 #include "engine/base/Log.h"
 #include "engine/sdl/SdlQuiet.h"
@@ -9,7 +11,9 @@
 namespace cubby::sdl {
 namespace {
 constexpr int kBytesPerFrame = SdlAudioOutput::kChannels * static_cast<int>(sizeof(float));
-constexpr int kTargetFrames = audio::Mixer::kRate * SdlAudioOutput::kQueueTargetMs / 1000;
+constexpr int framesOf(int ms) {
+    return audio::Mixer::kRate * ms / 1000;
+}
 }  // namespace
 
 bool SdlAudioOutput::open(audio::Mixer& mixer) {
@@ -30,7 +34,7 @@ bool SdlAudioOutput::open(audio::Mixer& mixer) {
     want.freq = audio::Mixer::kRate;
     want.format = AUDIO_F32SYS;
     want.channels = kChannels;
-    want.samples = 1024;
+    want.samples = kDeviceFrames;
     want.callback = nullptr;  // queued from the main loop
     SDL_AudioSpec have{};
     // No allowed changes: SDL converts to whatever the hardware wants.
@@ -50,7 +54,10 @@ bool SdlAudioOutput::open(audio::Mixer& mixer) {
     block_.assign(static_cast<size_t>(kPrimeFrames) * kChannels, 0.0f);
     SDL_QueueAudio(device_, block_.data(), static_cast<Uint32>(block_.size() * sizeof(float)));
     queued_ = kPrimeFrames;
+    dryPumps_ = 0;
+    targetFrames_ = framesOf(kQueueFloorMs);
     SDL_PauseAudioDevice(device_, 0);
+    startedAt_ = lastDry_ = std::chrono::steady_clock::now();
     return true;
 }
 
@@ -60,7 +67,18 @@ int SdlAudioOutput::queuedFrames() const {
 
 void SdlAudioOutput::pump() {
     if (!device_) return;
-    int need = kTargetFrames - queuedFrames();
+    const int queued = queuedFrames();
+    const auto now = std::chrono::steady_clock::now();
+    if (queued == 0) {
+        ++dryPumps_;
+        targetFrames_ = std::min(targetFrames_ + framesOf(kQueueStepMs), framesOf(kQueueCeilingMs));
+        lastDry_ = now;
+    } else if (now - lastDry_ >= std::chrono::milliseconds(250) &&
+               targetFrames_ > framesOf(kQueueFloorMs)) {
+        targetFrames_ = std::max(targetFrames_ - framesOf(1), framesOf(kQueueFloorMs));
+        lastDry_ = now;
+    }
+    int need = targetFrames_ - queued;
     if (need <= 0) return;
     block_.resize(static_cast<size_t>(need) * kChannels);
     mixer_->mix(block_.data(), need, kChannels);

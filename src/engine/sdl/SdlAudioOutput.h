@@ -2,11 +2,15 @@
 // the mixer (and every game callback it could reach) runs on the main thread only.
 //
 // Wiring: open(mixer) once after SDL is up (it initialises SDL's audio part itself), pump() once
-// per frame, close() before quitting. pump() keeps 50 to 70 ms of sound queued: enough to ride
-// over a slow frame, short enough that a tap and its sound feel together. With no sound device
-// open() logs one line and returns false; pump() then does nothing and the game runs silent.
+// per frame, close() before quitting. What is queued is what a new sound waits behind, so the
+// queue is kept short: pump() tops it up to a target that starts at kQueueFloorMs (two frames at
+// 60 frames a second, three device buffers) and grows by kQueueStepMs each time a pump finds it
+// empty (a slow frame, a loaded machine), up to kQueueCeilingMs, then shrinks back by a
+// millisecond for every quarter of a second that passes without. With no sound device open()
+// logs one line and returns false; pump() then does nothing and the game runs silent.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,8 +24,13 @@ namespace cubby::sdl {
 class SdlAudioOutput {
   public:
     static constexpr int kChannels = 2;
-    /// Sound kept queued after each pump, in milliseconds.
-    static constexpr int kQueueTargetMs = 70;
+    /// Sound kept queued after each pump, in milliseconds: where the target starts and rests,
+    /// what a dry pump adds, and the most it grows to.
+    static constexpr int kQueueFloorMs = 36;
+    static constexpr int kQueueStepMs = 12;
+    static constexpr int kQueueCeilingMs = 100;
+    /// Frames of the device's own buffer (what it takes from the queue at a time, 11.6 ms).
+    static constexpr int kDeviceFrames = 512;
     /// Silence queued before the device starts, in frames (a gap shows without it).
     static constexpr int kPrimeFrames = 4096;
 
@@ -40,6 +49,13 @@ class SdlAudioOutput {
     int queuedFrames() const;
     /// Frames handed to SDL since open (silence included).
     int64_t framesQueued() const { return queued_; }
+    /// When the device started playing: frame N of what was handed to it is heard N / 44100 s
+    /// later (as long as the queue never ran dry).
+    std::chrono::steady_clock::time_point startedAt() const { return startedAt_; }
+    /// Pumps that found the queue empty: the device was about to play silence of its own.
+    int dryPumps() const { return dryPumps_; }
+    /// The queue's target now, in frames.
+    int targetFrames() const { return targetFrames_; }
 
   private:
     audio::Mixer* mixer_ = nullptr;
@@ -47,6 +63,10 @@ class SdlAudioOutput {
     bool ownsSubsystem_ = false;
     std::vector<float> block_;
     int64_t queued_ = 0;
+    int dryPumps_ = 0;
+    int targetFrames_ = 0;
+    std::chrono::steady_clock::time_point lastDry_{};
+    std::chrono::steady_clock::time_point startedAt_{};
 };
 
 }  // namespace cubby::sdl

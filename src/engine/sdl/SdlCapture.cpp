@@ -65,6 +65,7 @@ bool SdlCapture::open(const std::string& device, int preferredRate, std::string&
     }
     rate_ = want.freq;  // no allowed changes: SDL delivers exactly what was asked
     SDL_PauseAudioDevice(device_, 0);
+    openedAt_ = std::chrono::steady_clock::now();
     return true;
 }
 

@@ -8,6 +8,7 @@
 // stay silent.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -36,6 +37,9 @@ class SdlCapture : public audio::CaptureDriver {
     int rate() const override { return rate_; }
     void rateRange(int& minRate, int& maxRate) const override;
 
+    /// When the device last opened and began capturing (for measuring the sound path's delay).
+    std::chrono::steady_clock::time_point openedAt() const { return openedAt_; }
+
   private:
     bool ensureSubsystem(std::string* whyNot) const;
 
@@ -43,6 +47,7 @@ class SdlCapture : public audio::CaptureDriver {
     int rate_ = 44100;
     mutable bool ownsSubsystem_ = false;
     std::vector<float> buffer_;
+    std::chrono::steady_clock::time_point openedAt_{};
 };
 
 }  // namespace cubby::sdl

@@ -40,6 +40,10 @@ class SdlDriver : public Driver {
     void present() override;
     bool screenshot(const std::string& file, std::string& error) override;
 
+    /// The sound output and the microphone's device, for measuring the sound path.
+    const SdlAudioOutput& output() const { return output_; }
+    const SdlCapture& sdlCapture() const { return capture_; }
+
   private:
     using Clock = std::chrono::steady_clock;
 
