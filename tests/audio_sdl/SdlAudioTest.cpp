@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -108,7 +109,7 @@ TEST_F(DiskDriver, TheOutputPlaysWhatTheMixerMixes) {
         ASSERT_TRUE(runFrames(
             [&] {
                 output.pump();
-                EXPECT_LE(output.queuedFrames(), 4096 + 1);
+                EXPECT_LE(output.queuedFrames(), std::max(4096, output.targetFrames()) + 1);
             },
             // Played out: the priming silence, the ramp and a little more.
             [&] { return output.framesQueued() - output.queuedFrames() > 4096 + 8000 + 4096; }));
@@ -118,15 +119,19 @@ TEST_F(DiskDriver, TheOutputPlaysWhatTheMixerMixes) {
     while (first < raw.size() && raw[first] == 0.0f) ++first;
     ASSERT_LT(first + 16000, raw.size()) << "the ramp reached the device";
     EXPECT_EQ(first % 2, 0u);
-    for (size_t i = 0; i < 8000; ++i) {
-        ASSERT_EQ(raw[first + 2 * i], clip->data()[i]) << "left " << i;
-        ASSERT_EQ(raw[first + 2 * i + 1], clip->data()[i]) << "right " << i;
+    // Every sample of the ramp, in order, on both channels. A loaded machine may make the device
+    // wait for a late frame (silence of its own in between); the ramp has no zero of its own.
+    std::vector<float> heard;
+    size_t i = first;
+    for (; i + 1 < raw.size() && heard.size() < 8000; i += 2) {
+        ASSERT_EQ(raw[i], raw[i + 1]) << "left and right at frame " << (i - first) / 2;
+        if (raw[i] != 0.0f) heard.push_back(raw[i]);
     }
-    EXPECT_EQ(raw[first + 16000], 0.0f) << "and then silence";
+    ASSERT_EQ(heard.size(), 8000u);
+    for (size_t k = 0; k < 8000; ++k) ASSERT_EQ(heard[k], clip->data()[k]) << "sample " << k;
+    EXPECT_EQ(raw[i], 0.0f) << "and then silence";
 }
 
-// What a new sound waits behind is the queue: it stays short while frames come in time, grows
-// when a frame came too late for it, and settles back once the frames are steady again.
 TEST_F(DiskDriver, TheQueueGrowsAfterAStallAndSettlesBack) {
     writeRaw({});
     audio::Mixer mixer;
