@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "../engine/Probe.h"
+#include "RealRoom.h"
 #include "catalogue/Constants.h"
 #include "catalogue/SoundSwitch.h"
 #include "character/AnimationHandler.h"
@@ -33,88 +33,7 @@
 namespace cubby::test {
 namespace {
 
-bool contains(const std::vector<std::string>& v, const std::string& s) {
-    return std::find(v.begin(), v.end(), s) != v.end();
-}
-
-class RealRoomTest : public ::testing::Test {
-  protected:
-    void TearDown() override {
-        World::get().clear();
-        PlayerPrefs::DeleteAll();
-    }
-
-    void open(const std::string& room, int coins = 0) {
-        resetEngine();
-        Assets::clear();  // other tests put their own sounds under the same paths
-        Assets::setContentRoot(std::string(CUBBY_BIN_DIR) + "/content");
-        std::string err;
-        ASSERT_TRUE(SceneManager::get().loadBuildList(err)) << err;
-        AudioSystem::reset();
-        PlayerPrefs::use(nullptr);
-        PlayerPrefs::DeleteAll();
-        PlayerPrefs::SetInt(SoundSwitch::KEY, 1);
-        PlayerPrefs::SetInt(Constants::MY_COINS, coins);
-        PopupPanel::isPopupPanelActive = false;
-        CoinsPanel::isCoinsPanelActive = false;
-        ObjectMotion::bathroomObjectsDragged = false;
-        ASSERT_TRUE(SceneManager::get().loadSceneNow(room));
-        stepFrames(2);
-        ah = AnimationHandler::_instance.get();
-        ASSERT_NE(ah, nullptr);
-        pet = ah->myCharacter.get();
-        ASSERT_NE(pet, nullptr);
-        da = ah->myCharacterDetectActions.get();
-        ASSERT_NE(da, nullptr);
-        anim = ah->clipPlayer();
-        ASSERT_NE(anim, nullptr);
-        run(1.5f);  // the room's opening fade
-        AudioSystem::takeStartedClips();
-    }
-
-    void run(float seconds) { stepFrames(static_cast<int>(seconds * 60 + 0.5f)); }
-
-    GameObject* find(const std::string& path) const {
-        GameObject* g = World::get().findByPath(path);
-        EXPECT_NE(g, nullptr) << path;
-        return g;
-    }
-    bool shown(const std::string& path) const {
-        GameObject* g = World::get().findByPath(path);
-        return g && g->activeInHierarchy();
-    }
-    GameObject* button(const std::string& name) const {
-        return find("EpicBasicButtonCanvas(Clone)/Charachter Animations/" + name);
-    }
-
-    /// Presses and releases over whatever the object offers the pointer, as a finger would.
-    void tap(GameObject* g) {
-        ASSERT_NE(g, nullptr);
-        Vec2 p;
-        bool found = false;
-        for (auto& c : g->components())
-            if (auto* t = dynamic_cast<PointerTarget*>(c.get()); t && t->pointerCenter(p)) {
-                found = true;
-                break;
-            }
-        if (!found) {
-            Vec3 s = Camera::main()->worldToScreenPoint(g->transform.position());
-            p = {s.x, s.y};
-        }
-        Input::pointerDown(p);
-        stepFrames(1);
-        Input::pointerUp(p);
-        stepFrames(1);
-    }
-
-    std::vector<std::string> sounds() { return AudioSystem::takeStartedClips(); }
-    std::string state() const { return anim->playingState(); }
-
-    AnimationHandler* ah = nullptr;
-    DetectActions* da = nullptr;
-    GameObject* pet = nullptr;
-    Animation* anim = nullptr;
-};
+class RealRoomTest : public RealRoom {};
 
 TEST_F(RealRoomTest, InTheMainRoomThePetReactsAndLooksAroundWhenLeftAlone) {
     open("MainRoom");

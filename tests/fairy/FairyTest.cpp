@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "../engine/Probe.h"
+#include "../support/GameFixture.h"
 #include "engine/input/Input.h"
 #include "minigames/fairy/Bird.h"
 #include "minigames/fairy/FairyGameManager.h"
@@ -22,52 +22,23 @@
 namespace cubby::test {
 namespace {
 
-class Fairy : public ::testing::Test {
+class Fairy : public GameFixture {
   protected:
     void SetUp() override {
-        resetEngine();
-        Assets::setContentRoot(CUBBY_BIN_DIR "/content");
-        std::string err;
-        ASSERT_TRUE(SceneManager::get().loadBuildList(err)) << err;
-        store = std::make_unique<Store>();
-        PlayerPrefs::use(store.get());
-        Time::setTimeScale(1);
+        GameFixture::SetUp();
         Random::seed(3);
-    }
-    void TearDown() override {
-        World::get().clear();
-        PlayerPrefs::use(nullptr);
-        Time::setTimeScale(1);
     }
 
     void open() {
-        ASSERT_TRUE(SceneManager::get().loadSceneNow("FairyGame"));
-        stepFrames(2);
+        openScene("FairyGame");
         ASSERT_NE(game(), nullptr);
     }
     static FairyGameManager* game() { return FairyGameManager::instance.get(); }
     static Bird* bird() { return game()->bird->getComponent<Bird>(); }
-    static GameObject* at(const std::string& path) { return World::get().findByPath(path); }
-    static void waitSeconds(float s) { stepFrames(static_cast<int>(s * 60.0f + 0.5f)); }
     static void press(const std::string& path) {
-        Vec2 p;
         GameObject* g = at(path);
         ASSERT_NE(g, nullptr) << path;
-        bool found = false;
-        for (auto& c : g->components())
-            if (auto* t = dynamic_cast<PointerTarget*>(c.get()); t && t->pointerCenter(p))
-                found = true;
-        ASSERT_TRUE(found) << path;
-        Input::pointerDown(p);
-        stepFrames(1);
-        Input::pointerUp(p);
-        stepFrames(1);
-    }
-    static void backKey() {
-        Input::keyDown(Key::Escape);
-        stepFrames(1);
-        Input::keyUp(Key::Escape);
-        stepFrames(1);
+        tap(g);
     }
     /// Play pressed and its fade over: the bird waits on the first nest.
     void startGame() {
@@ -94,8 +65,6 @@ class Fairy : public ::testing::Test {
     static std::string text(const std::string& path) {
         return at(path)->getComponent<Text>()->text;
     }
-
-    std::unique_ptr<Store> store;
 };
 
 TEST(FairyTexts, HeightTimeAndScoreAreCutNotRounded) {

@@ -1,5 +1,5 @@
-// The jumping game on its real scene, headless: the built content, an in-memory store, the
-// game's class-wide flags back at their first-launch values, a fixed seed, and the autopilot of
+// The jumping game on its real scene, headless (the game fixture: the built content, an in-memory
+// store, the game's class-wide state at a fresh start), a fixed seed, and the autopilot of
 // tools/jumperbot, which tilts towards the tile it can land on (the way a child's hands would), so
 // that tests can play whole games.
 #pragma once
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../engine/Probe.h"
+#include "../support/GameFixture.h"
 #include "JumperBot.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
@@ -31,29 +31,17 @@
 
 namespace cubby::test {
 
-class JumperFixture : public ::testing::Test {
+class JumperFixture : public GameFixture {
   protected:
-    void SetUp() override;
-    void TearDown() override;
-
     /// Loads "Main" with the seed and runs its first frame.
     void open(uint64_t seed = 1);
     GameManager* game() const;
     Player* figure() const;
     GUIManager* gui() const;
-    static GameObject* at(const std::string& path) { return World::get().findByPath(path); }
-    static bool shown(const std::string& path) {
-        GameObject* g = at(path);
-        return g && g->activeInHierarchy();
-    }
-    static void tap(GameObject* g);
-    static void backKey();
 
     static std::vector<GameObject*> activeWith(const char* typeName) {
         return jumperbot::activeWith(typeName);
     }
-
-    std::unique_ptr<Store> store;
 };
 
 }  // namespace cubby::test

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "../engine/Probe.h"
+#include "../support/GameFixture.h"
 #include "engine/input/Input.h"
 #include "minigames/ninja/GameOverScene.h"
 #include "minigames/ninja/GameScene.h"
@@ -26,32 +26,14 @@
 namespace cubby::test {
 namespace {
 
-class NinjaGarden : public ::testing::Test {
+class NinjaGarden : public GameFixture {
   protected:
     void SetUp() override {
-        resetEngine();
-        Assets::setContentRoot(CUBBY_BIN_DIR "/content");
-        std::string err;
-        ASSERT_TRUE(SceneManager::get().loadBuildList(err)) << err;
-        store = std::make_unique<Store>();
-        PlayerPrefs::use(store.get());
-        MenuScene::resetShared();
-        Screen::setOrientation(ScreenOrientation::Portrait);
-        Time::setTimeScale(1);
+        GameFixture::SetUp();
         Random::seed(11);
     }
-    void TearDown() override {
-        World::get().clear();
-        PlayerPrefs::use(nullptr);
-        Time::setTimeScale(1);
-    }
 
-    void open(const std::string& scene, int frames = 2) {
-        ASSERT_TRUE(SceneManager::get().loadSceneNow(scene)) << scene;
-        stepFrames(frames);
-    }
-    static std::string scene() { return SceneManager::get().activeSceneName(); }
-    static void waitSeconds(float s) { stepFrames(static_cast<int>(s * 60.0f + 0.5f)); }
+    static void open(const std::string& scene, int frames = 2) { openScene(scene, frames); }
     static GameObject* find(const std::string& name) {
         GameObject* found = nullptr;
         World::get().forEachDepthFirst([&](GameObject* o) {
@@ -71,17 +53,7 @@ class NinjaGarden : public ::testing::Test {
                 if (Ninja* n = character(s, h); n && n->canSmash) out.push_back(n);
         return out;
     }
-    static Vec2 screenOf(Vec3 world) {
-        Vec3 s = Camera::main()->worldToScreenPoint(world);
-        return {s.x, s.y};
-    }
-    /// Presses on one frame and releases on the next, as a finger tap.
-    static void tapAt(Vec2 screen) {
-        Input::pointerDown(screen);
-        stepFrames(1);
-        Input::pointerUp(screen);
-        stepFrames(1);
-    }
+    /// A finger on the character where it stands (not its collider's centre).
     static void tap(const GameObject* g) { tapAt(screenOf(g->transform.position())); }
     /// Steps until some character is up (at most two seconds) and returns it.
     static Ninja* waitForRise() {
@@ -97,8 +69,6 @@ class NinjaGarden : public ::testing::Test {
         return t ? t->text : "<no text>";
     }
     static bool drawn(const std::string& name) { return NinjaStage::pictureShown(find(name)); }
-
-    std::unique_ptr<Store> store;
 };
 
 TEST_F(NinjaGarden, OneCharacterRisesAtAFreeHoleEveryFifthToHalfSecondAndStaysUpOneSecond) {

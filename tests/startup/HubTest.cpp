@@ -1,12 +1,6 @@
 // The mini-games hub: close returns to the scene it was opened from after its interstitial, a
 // mini-game that is not in the build says so and the hub stays, and its address buttons wait
 // behind the grown-up gate.
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
-
 #include "GateAnswer.h"
 #include "StartupFixture.h"
 #include "startup/MiniGames.h"
@@ -80,31 +74,6 @@ TEST_F(Hub, ReturnsOnlyToTheScenesThatOpenItAndElseToTheMainRoom) {
         EXPECT_EQ(MiniGames::returnScene(), c.back);
     }
 }
-
-// The built content with a build list of its own: every other entry is a link to the built
-// folder's, so the scenes, templates and art are the game's own.
-class ContentWithBuild {
-  public:
-    explicit ContentWithBuild(const std::vector<std::string>& scenes) {
-        namespace fs = std::filesystem;
-        const fs::path built = CUBBY_BIN_DIR "/content";
-        dir_ = fs::temp_directory_path() / ("cubby-build-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        for (const auto& e : fs::directory_iterator(built))
-            if (e.path().filename() != "build.json")
-                fs::create_symlink(e.path(), dir_ / e.path().filename());
-        std::ofstream(dir_ / "build.json") << nlohmann::json{{"scenes", scenes}}.dump(2);
-    }
-    ~ContentWithBuild() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    const std::filesystem::path& dir() const { return dir_; }
-
-  private:
-    std::filesystem::path dir_;
-};
 
 TEST_F(Hub, EachGameOpensFromItsPictureAndOneNotInTheBuildSaysSoAndTheHubStays) {
     struct Case {

@@ -30,15 +30,6 @@ class StartupFixture : public RoomFixture {
   protected:
     void SetUp() override {
         RoomFixture::SetUp();
-        Services::reset();
-        HouseAds::reset();
-        AndroidPermissions::reset();
-        CrossPromotion::reset();
-        LocalNotifications::reset();
-        Tween::clear();
-        AdvertisementsManager::instance = {};
-        MainScene::_instance = {};
-        InfoPanel::isInfoPanelActive = false;
         AndroidPermissions::applyStartingState();
         // As the game session does: a pause or resume reaches every component.
         Application::onPause = [](bool paused) { World::get().broadcastPause(paused); };
@@ -48,9 +39,6 @@ class StartupFixture : public RoomFixture {
         Application::setUrlOpener(previousOpener);
         Application::onPause = nullptr;
         RoomFixture::TearDown();
-        Services::reset();
-        HouseAds::reset();
-        AndroidPermissions::reset();
     }
 
     /// Opens the splash and runs its first frame.

@@ -40,30 +40,16 @@ void append(std::vector<float>& to, const std::vector<float>& more) {
 }
 
 void VoiceRoom::SetUp() {
-    resetEngine();
-    AudioSystem::reset();
-    Assets::setContentRoot(CUBBY_BIN_DIR "/content");
-    std::string err;
-    ASSERT_TRUE(SceneManager::get().loadBuildList(err)) << err;
-    store_ = std::make_unique<Store>();
-    PlayerPrefs::use(store_.get());
-    PopupPanel::isPopupPanelActive = false;
-    CoinsPanel::isCoinsPanelActive = false;
-    ObjectMotion::bathroomObjectsDragged = false;
-    ExtraInteractions::stopSoundRecordingDueToFlush = false;
-    SoundAvailabilityDetection::isPlaying = false;
-    RoomUIManager::previousLoadedLevel.clear();
+    GameFixture::SetUp();
     AudioSystem::microphone().setDriver(&capture);
     AudioSystem::microphone().setPermission(true);
     output.open(AudioSystem::mixer());
 }
 
 void VoiceRoom::TearDown() {
-    SceneManager::get().beforeSwitch = nullptr;
-    World::get().clear();
     AudioSystem::microphone().setDriver(nullptr);
     output.close();
-    PlayerPrefs::use(nullptr);
+    GameFixture::TearDown();
 }
 
 void VoiceRoom::open(const std::string& room, std::vector<float> heard) {

@@ -1,5 +1,5 @@
-// The game's own rooms headless with a microphone and an output the test controls: the built
-// content, an in-memory store, a file-fed capture device (or none, or one that never delivers),
+// The game's own rooms headless (the game fixture) with a microphone and an output the test
+// controls: a file-fed capture device (or none, or one that never delivers),
 // and every mixed sample kept so that what Cubby said can be measured.
 #pragma once
 
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/GameFixture.h"
 #include "engine/audio/CaptureDriver.h"
 #include "engine/headless/FileCapture.h"
 #include "engine/headless/HeadlessAudioOutput.h"
@@ -40,7 +41,7 @@ std::vector<float> silence(double seconds);
 std::vector<float> babble(double seconds, float level = 0.3f, double hz = 220);
 void append(std::vector<float>& to, const std::vector<float>& more);
 
-class VoiceRoom : public ::testing::Test {
+class VoiceRoom : public GameFixture {
   protected:
     static constexpr int kRate = 44100;
     static constexpr int kFrame = 735;  // samples in a 1/60 s frame
@@ -79,9 +80,6 @@ class VoiceRoom : public ::testing::Test {
     /// Every mixed sample, left channel.
     std::vector<float> mixed;
     int frameCount = 0;
-
-  private:
-    std::unique_ptr<Store> store_;
 };
 
 /// Where a signal is loud: the first and last sample whose 256-sample mean absolute value is
