@@ -27,7 +27,6 @@ class Bathroom : public RoomFixture {
   protected:
     void SetUp() override {
         RoomFixture::SetUp();
-        ObjectMotion::bathroomObjectsDragged = false;
         openRoom("BathRoom", 90);
         ASSERT_NE(ah(), nullptr);
     }

@@ -9,8 +9,6 @@
 #include "ads/AdvertisementsManager.h"
 #include "ads/InfoPanel.h"
 #include "care/LightManagerScript.h"
-#include "character/ExtraInteractions.h"
-#include "character/ObjectMotion.h"
 #include "engine/content/Assets.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -32,22 +30,16 @@
 #include "minigames/jumper/GUIManager.h"
 #include "minigames/ninja/MenuScene.h"
 #include "platform/screen.h"
-#include "shop/CoinsPanel.h"
-#include "shop/PopupPanel.h"
+#include "room/RoomContext.h"
 #include "shop/RoomUIManager.h"
 #include "startup/MainScene.h"
 #include "voice/SoundAvailabilityDetection.h"
-#include "voice/TvAlphabets.h"
 
 namespace cubby::test {
 
 void resetGameState() {
-    // The room: its holds, panels and the scene the room buttons came from.
-    PopupPanel::isPopupPanelActive = false;
-    CoinsPanel::isCoinsPanelActive = false;
-    ObjectMotion::bathroomObjectsDragged = false;
-    ExtraInteractions::stopSoundRecordingDueToFlush = false;
-    TvAlphabets::tvOn = false;
+    // The room: its holds and panels, the lights and the scene the room buttons came from.
+    RoomContext::reset();
     LightManagerScript::isLightOn = false;
     SoundAvailabilityDetection::isPlaying = false;
     RoomUIManager::previousLoadedLevel.clear();
