@@ -35,15 +35,14 @@ CUBBY_COMPONENT(InfoMenuHide) {
 
 void InfoPanel::onEnable() {
     isInfoPanelActive = true;
+    backLayer_.open(
+        this, [this] { exitInfoPanel(); }, "the information pop-up");
     coinCounter_.attach(gameObject()->findChild("Money/Novci"));
 }
 
 void InfoPanel::onDisable() {
     isInfoPanelActive = false;
-}
-
-void InfoPanel::update() {
-    if (Input::getKeyDown(Key::Escape)) exitInfoPanel();
+    backLayer_.close();
 }
 
 void InfoPanel::exitInfoPanel() {
@@ -78,9 +77,13 @@ void InfoMenuHide::Hide() {
     gameObject()->setActive(false);
 }
 
-void InfoMenuHide::update() {
-    if (gameObject()->activeInHierarchy() && Input::getKeyDown(Key::Escape))
-        gameObject()->setActive(false);
+void InfoMenuHide::onEnable() {
+    backLayer_.open(
+        this, [this] { Hide(); }, "the panel " + gameObject()->name);
+}
+
+void InfoMenuHide::onDisable() {
+    backLayer_.close();
 }
 
 }  // namespace cubby

@@ -1,12 +1,13 @@
 // The information pop-up of the title scene (made from the template "PopupCanvasInfo"): the
 // coin balance, the credit, licence and privacy links, and close. It keeps the banner up while
-// it is open and closes on the back key. InfoMenuHide closes whatever panel it sits on when the
-// back key is pressed.
+// it is open and closes on the back key. InfoMenuHide makes whatever panel it sits on one that
+// the back key closes.
 #pragma once
 
 #include <string>
 
 #include "catalogue/CoinCounter.h"
+#include "platform/input.h"
 #include "platform/scene.h"
 
 namespace cubby {
@@ -20,10 +21,10 @@ class InfoPanel : public Component {
 
     void onEnable() override;
     void onDisable() override;
-    void update() override;
 
   private:
     CoinCounter coinCounter_;  // the balance text "Novci" under the child "Money"
+    BackKey::Layer backLayer_;
 };
 
 /// The information pop-up's links; every address goes through the grown-up gate.
@@ -47,7 +48,11 @@ class InfoMenuHide : public Component {
     /// Shows or hides the panel it sits on (its open and close buttons).
     void Show();
     void Hide();
-    void update() override;
+    void onEnable() override;
+    void onDisable() override;
+
+  private:
+    BackKey::Layer backLayer_;
 };
 
 }  // namespace cubby

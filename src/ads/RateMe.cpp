@@ -141,8 +141,13 @@ void RateMe::OnButton_MoreApps() {
     }
 }
 
-void RateMe::update() {
-    if (Input::getKeyDown(Key::Escape)) OnDismiss();
+void RateMe::onEnable() {
+    backLayer_.open(
+        this, [this] { OnDismiss(); }, "the rate panel");
+}
+
+void RateMe::onDisable() {
+    backLayer_.close();
 }
 
 void RateMe::OnDismiss() {

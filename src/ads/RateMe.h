@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/input.h"
 #include "platform/scene.h"
 
 namespace cubby {
@@ -46,9 +47,12 @@ class RateMe : public Component {
     static std::string MyEscapeURL(const std::string& url);
 
     void start() override;
-    void update() override;
+    /// While shown, back dismisses it.
+    void onEnable() override;
+    void onDisable() override;
 
   private:
+    BackKey::Layer backLayer_;
     void showStars();
     void setButtonLook(const std::shared_ptr<Sprite>& look);
 };

@@ -51,9 +51,9 @@ void ChoseTextureButtons::start() {
     updateLock();
 }
 
-void ChoseTextureButtons::update() {
-    // The back key leaves, unless it is closing a pop-up.
-    if (Input::getKeyDown(Key::Escape) && !PopupPanel::isPopupPanelActive) OnButton_Back();
+void ChoseTextureButtons::awake() {
+    backRule_.set(
+        this, [this] { OnButton_Back(); }, "the wardrobe goes back to the main room");
 }
 
 void ChoseTextureButtons::updateLock() {

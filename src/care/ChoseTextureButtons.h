@@ -10,6 +10,7 @@
 #include "care/CubbyLook.h"
 #include "catalogue/CoinCounter.h"
 #include "platform/animation.h"
+#include "platform/input.h"
 
 namespace cubby {
 
@@ -28,8 +29,8 @@ class ChoseTextureButtons : public Component {
     int texture1Cost = 500;
     Ref<GameObject> popupPanel;
 
+    void awake() override;
     void start() override;
-    void update() override;
 
     void BuyRoom();
     void SetTexture();
@@ -47,6 +48,8 @@ class ChoseTextureButtons : public Component {
   private:
     void updateLock();
     CoinCounter coinCounter_;  // keeps `moneyText` showing the balance
+    /// Back leaves for the main room (a pop-up over the wardrobe takes it first).
+    BackKey::Screen backRule_;
     static std::shared_ptr<Sprite> at(const std::vector<std::shared_ptr<Sprite>>& list, int i);
 };
 

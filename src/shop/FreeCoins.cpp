@@ -21,6 +21,11 @@ std::string FreeCoins::returnScene() {
     return prev.empty() ? Scenes::MAIN_ROOM : prev;
 }
 
+void FreeCoins::awake() {
+    backRule_.set(
+        this, [this] { OnButton_Back(); }, "the free coins go back to the room");
+}
+
 void FreeCoins::start() {
     returnTo_ = returnScene();
     async = SceneManager::get().loadSceneAsync(returnTo_);

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "platform/input.h"
 #include "platform/scene.h"
 
 namespace cubby {
@@ -22,10 +23,13 @@ class FreeCoins : public Component {
     /// The scene back leads to: the room left for this scene, or the main room.
     static std::string returnScene();
 
+    void awake() override;
     void start() override;
 
   private:
     std::string returnTo_;
+    /// Back is the back button (a rewarded video on the screen takes it first).
+    BackKey::Screen backRule_;
 };
 
 }  // namespace cubby

@@ -39,9 +39,12 @@ void PopupPanel::onEnable() {
     closing_ = false;
     shown().push_back(Ref<PopupPanel>(this));
     isPopupPanelActive = true;
+    backLayer_.open(
+        this, [this] { Cancel(); }, "the pop-up");
 }
 
 void PopupPanel::leave() {
+    backLayer_.close();
     std::erase_if(shown(), [this](const Ref<PopupPanel>& p) { return !p || p.get() == this; });
     isPopupPanelActive = !shown().empty();
 }
@@ -90,10 +93,6 @@ void PopupPanel::showPictures() {
     }
 }
 
-void PopupPanel::update() {
-    if (Input::getKeyDown(Key::Escape)) Cancel();
-}
-
 void PopupPanel::show(const std::string& text, bool question) {
     GameObject* group = question ? okCancelGroup.get() : okGroup.get();
     if (group)
@@ -110,6 +109,7 @@ void PopupPanel::show(const std::string& text, bool question) {
 
 void PopupPanel::closeWholePopup() {
     closing_ = true;
+    backLayer_.close();
     GameObject* whole = gameObject()->parent() ? gameObject()->parent() : gameObject();
     destroy(whole);
 }

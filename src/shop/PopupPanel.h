@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/input.h"
 #include "platform/scene.h"
 #include "room/RoomHolds.h"
 
@@ -53,7 +54,6 @@ class PopupPanel : public Component {
     void onEnable() override;
     void onDisable() override;
     void onDestroy() override;
-    void update() override;
 
   private:
     void closeWholePopup();
@@ -64,6 +64,8 @@ class PopupPanel : public Component {
     void showPictures();
 
     bool closing_ = false;
+    /// Back closes the newest pop-up (Cancel) and nothing under it.
+    BackKey::Layer backLayer_;
 };
 
 }  // namespace cubby

@@ -41,8 +41,9 @@ void RoomNavigation::back() {
     if (!RoomHolds::panelOpen()) SceneManager::get().loadScene(Scenes::MAIN_SCENE);
 }
 
-void RoomNavigation::backKey(RoomUIManager&) {
-    if (Input::getKeyDown(Key::Escape) && !RoomHolds::panelOpen()) back();
+void RoomNavigation::backKey(RoomUIManager& room) {
+    room.backRule.set(
+        &room, [] { back(); }, "the room goes back to the title");
 }
 
 void RoomNavigation::showMiniGames() {

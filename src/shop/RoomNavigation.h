@@ -19,7 +19,8 @@ class RoomNavigation {
     static void openPaidRoom(RoomUIManager& room, const std::string& scene, int price,
                              const char* item);
     static void back();
-    /// Every frame: the device back key goes back unless a panel is open.
+    /// Makes back() the room's way back for the back key (a pop-up open over the room takes
+    /// the key first).
     static void backKey(RoomUIManager& room);
     static void showMiniGames();
     static void showCoinsPanel();

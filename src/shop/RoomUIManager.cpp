@@ -82,14 +82,11 @@ void RoomUIManager::awake() {
     context.offerPurchase = [this](const Instrument& in) { RoomPurchases::offer(*this, in); };
     context.switchLight = [this] { LightOnOff(); };
     context.darkenRoom = [this] { bedroom.darken(); };
+    RoomNavigation::backKey(*this);
 }
 
 void RoomUIManager::start() {
     RoomSetUp::run(*this);
-}
-
-void RoomUIManager::update() {
-    RoomNavigation::backKey(*this);
 }
 
 void RoomUIManager::showPopup(std::string myText, bool okCancelTrue) {

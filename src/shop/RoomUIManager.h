@@ -16,6 +16,7 @@
 
 #include "care/BedroomLight.h"
 #include "catalogue/CoinCounter.h"
+#include "platform/input.h"
 #include "platform/render.h"
 #include "platform/scene.h"
 #include "platform/time.h"
@@ -90,9 +91,11 @@ class RoomUIManager : public Component {
     /// False for an id that is not for sale.
     bool offerOf(const std::string& purchaseId, Offer& out);
 
+    /// The room's way back (to the title), used when no pop-up is open.
+    BackKey::Screen backRule;
+
     void awake() override;
     void start() override;
-    void update() override;
 };
 
 }  // namespace cubby

@@ -4,6 +4,7 @@
 #include "catalogue/Constants.h"
 #include "platform/android.h"
 #include "platform/scene.h"
+#include "platform/screen.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
 
@@ -28,6 +29,11 @@ CUBBY_COMPONENT(Hide_Splash) {
 CUBBY_COMPONENT(SimpleHideSplash) {
     b.field("stayAlive", &SimpleHideSplash::stayAlive);
     b.op("HideMe", &SimpleHideSplash::HideMe);
+}
+
+void Hide_Splash::awake() {
+    backRule_.set(
+        this, [] { Application::quit(); }, "the splash leaves the app");
 }
 
 void Hide_Splash::start() {
@@ -121,10 +127,13 @@ void Hide_Splash::ShowPermissionPanel() {
     if (GameObject* p = panelPermissions.get()) {
         p->setActive(true);
         Tween::scaleTo(p, {1, 1, 1}, 0.5f);
+        panelLayer_.open(
+            this, [this] { OnButton_OK(); }, "the permission panel's OK");
     }
 }
 
 void Hide_Splash::OnButton_OK() {
+    panelLayer_.close();
     startRoutine(PanelClosingRoutine(), "PanelClosingRoutine");
 }
 

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "platform/input.h"
 #include "platform/scene.h"
 #include "platform/time.h"
 
@@ -40,11 +41,16 @@ class Hide_Splash : public Component {
     Routine ActivationRoutine();
     Routine PanelClosingRoutine();
 
+    void awake() override;
     void start() override;
     void onApplicationPause(bool paused) override;
 
   private:
     bool answered_ = false;
+    /// The back key: the permission panel takes it while shown (as its OK); with nothing open
+    /// it leaves the app, as the phone's first screen does.
+    BackKey::Screen backRule_;
+    BackKey::Layer panelLayer_;
 };
 
 /// A minimal splash: build index 1 after `stayAlive` seconds, no permissions, no advert.

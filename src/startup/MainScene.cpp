@@ -74,13 +74,9 @@ bool MainScene::panelShown(const Ref<GameObject>& p) const {
     return g && g->activeSelf();
 }
 
-void MainScene::update() {
-    if (!Input::getKeyDown(Key::Escape) || InfoPanel::isInfoPanelActive) return;
-    const bool rate = panelShown(rateMePanel), exit = panelShown(exitPanel);
-    if (!rate && !exit)
-        showExitPanel();
-    else if (!rate && exit)
-        exitPanel.get()->setActive(false);
+void MainScene::awake() {
+    backRule_.set(
+        this, [this] { showExitPanel(); }, "the title opens the exit panel");
 }
 
 void MainScene::Play() {
@@ -128,6 +124,15 @@ void MainScene::OnButtonChose_Model() {
 void ExitPanel::ExitOk() {
     PlayerPrefs::SetInt(SoundSwitch::KEY, 1);
     Application::quit();
+}
+
+void ExitPanel::onEnable() {
+    backLayer_.open(
+        this, [this] { Cancel(); }, "the exit panel");
+}
+
+void ExitPanel::onDisable() {
+    backLayer_.close();
 }
 
 void ExitPanel::Cancel() {

@@ -1,13 +1,14 @@
 // The title scene's controller: writes the first-launch defaults (100 coins, sound on), plays
 // the title music when the sound switch is on, owns the switch's button, and opens the main
 // room, the wardrobe, the rate panel, the information pop-up and the exit panel. The back key
-// opens the exit panel and closes it again; with the rate panel or the information pop-up up,
-// the key is theirs.
+// opens the exit panel; every panel open over the title (the exit panel itself, the rate panel,
+// the information pop-up) takes the key first and closes.
 #pragma once
 
 #include <memory>
 
 #include "platform/audio.h"
+#include "platform/input.h"
 #include "platform/scene.h"
 
 namespace cubby {
@@ -36,11 +37,12 @@ class MainScene : public Component {
     void showInfoPanel();
     void OnButtonChose_Model();
 
+    void awake() override;
     void start() override;
-    void update() override;
 
   private:
     bool panelShown(const Ref<GameObject>& p) const;
+    BackKey::Screen backRule_;
     void setToggleLook(const std::shared_ptr<Sprite>& look);
     AudioSource* music() const;
 };
@@ -50,6 +52,12 @@ class ExitPanel : public Component {
   public:
     void ExitOk();
     void Cancel();
+    /// While shown, back is its cancel.
+    void onEnable() override;
+    void onDisable() override;
+
+  private:
+    BackKey::Layer backLayer_;
 };
 
 /// Hands a title and a text to the phone's local-notification plug-in at title-scene start.

@@ -33,6 +33,11 @@ std::string MiniGames::returnScene() {
     return isReturnScene(stored) ? stored : Scenes::MAIN_ROOM;
 }
 
+void MiniGames::awake() {
+    backRule_.set(
+        this, [this] { OnButton_Close(); }, "the hub goes back");
+}
+
 void MiniGames::start() {
     returnTo_ = returnScene();
     async = SceneManager::get().loadSceneAsync(returnTo_);
@@ -67,6 +72,8 @@ void MiniGames::OnBuuton_OpenUrl(std::string url) {
 }
 
 void MiniGames::OnButton_Close() {
+    if (closing_) return;
+    closing_ = true;
     if (AdvertisementsManager* ads = AdvertisementsManager::instance.get())
         ads->ShowMiniGamesExitInterstitial();
     startRoutine(CloseRoutine(), "CloseRoutine");

@@ -3,11 +3,14 @@
 // background from the first frame; the four game buttons open their mini-game at once; close asks
 // the advert manager for the hub's interstitial and lets the waiting scene in 0.22 s later. A
 // mini-game that is not in this build says so in the log and the hub stays.
+// Back is the close button (the "More games" panel and the grown-up gate over it take the key
+// first).
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "platform/input.h"
 #include "platform/scene.h"
 #include "platform/time.h"
 
@@ -29,12 +32,16 @@ class MiniGames : public Component {
     static std::string returnScene();
     static bool isReturnScene(const std::string& scene);
 
+    void awake() override;
     void start() override;
 
   private:
     Routine CloseRoutine();
     void open(const std::string& scene);
     std::string returnTo_;
+    /// Close was pressed: a second press (or back) asks for no second advert.
+    bool closing_ = false;
+    BackKey::Screen backRule_;
 };
 
 }  // namespace cubby

@@ -211,8 +211,12 @@ TEST_F(Fairy, PauseHoldsTheClockAndTheBackKeyWalksTheScreens) {
     EXPECT_TRUE(game()->mainPanel->activeSelf());
     EXPECT_FALSE(game()->isGameRunning);
     EXPECT_EQ(Time::timeScale(), 1);
-    backKey();  // the main menu ignores it
+    backKey();  // the main menu asks whether to leave; back again stays
+    EXPECT_TRUE(at("UICanvas/ExitConfirm")->activeSelf());
+    backKey();
+    EXPECT_FALSE(at("UICanvas/ExitConfirm")->activeSelf());
     EXPECT_TRUE(game()->mainPanel->activeSelf());
+    EXPECT_EQ(SceneManager::get().activeSceneName(), "FairyGame");
 }
 
 TEST_F(Fairy, MenusFadeAndTheBackKeyWaitsForTheFade) {

@@ -10,6 +10,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/sound/AudioSource.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 namespace cubby {
@@ -28,6 +29,11 @@ CUBBY_COMPONENT(ContentActions) {
 CUBBY_COMPONENT(TapActions) {
     b.field("onTap", &TapActions::onTap);
     b.field("onPress", &TapActions::onPress);
+}
+
+CUBBY_COMPONENT(BackKeyActions) {
+    b.field("onBack", &BackKeyActions::onBack);
+    b.field("layer", &BackKeyActions::layer);
 }
 
 GameObject* ContentActions::resolve(const std::string& path, const char* op) const {
@@ -107,6 +113,30 @@ void TapActions::onPointerDown() {
 
 void TapActions::onPointerUpAsButton() {
     if (!onPress) onTap.invoke();
+}
+
+void BackKeyActions::onEnable() {
+    const std::string name = "BackKeyActions on " + gameObject()->path();
+    if (layer)
+        layer_.open(
+            this, [this] { back(); }, name);
+    else
+        screen_.set(
+            this, [this] { back(); }, name);
+}
+
+void BackKeyActions::onDisable() {
+    layer_.close();
+    screen_.clear();
+}
+
+void BackKeyActions::back() {
+    if (!onBack.calls.empty() || onBack.listenerCount() > 0)
+        onBack.invoke();
+    else if (auto* button = getComponent<Button>())
+        button->onClick.invoke();
+    else
+        gameObject()->setActive(false);
 }
 
 }  // namespace cubby

@@ -18,6 +18,13 @@
 // TapActions runs a list of such calls when its object's collider is tapped (released over
 // it, as a button), for world objects such as bubbles and toys.
 //
+// BackKeyActions gives a screen or a card made of content its back key (engine/input/BackKey.h):
+// with "layer": false (the default) it is the screen's way back while its object is shown, with
+// "layer": true it joins as a layer while its object is shown, so that back closes its card
+// first. Back runs its "onBack" calls; with none it presses the Button on its own object (so it
+// sits on the screen's home button, or on a card's cancel button with "layer": true); with
+// neither it hides its object.
+//
 // Clip events reach every component of the clip's object that has the operation, so on an
 // object of its own a clip can also call the Animator's SetTrigger / ResetTrigger (NAME only)
 // and the AudioSource's Play; these names are kept apart from them for that reason.
@@ -25,6 +32,7 @@
 
 #include <string>
 
+#include "engine/input/BackKey.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/UiEvent.h"
 
@@ -54,6 +62,22 @@ class TapActions : public Component {
 
     void onPointerDown() override;
     void onPointerUpAsButton() override;
+};
+
+class BackKeyActions : public Component {
+  public:
+    /// The calls made when back reaches this object.
+    UiEvent<> onBack;
+    /// A layer while shown (a card back closes first), rather than the screen's way back.
+    bool layer = false;
+
+    void onEnable() override;
+    void onDisable() override;
+
+  private:
+    void back();
+    BackKey::Layer layer_;
+    BackKey::Screen screen_;
 };
 
 }  // namespace cubby

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "engine/input/BackKey.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
@@ -21,6 +22,7 @@ void Engine::step(float realStep) {
     Time::advance(realStep);
     Input::beginFrame();
     for (auto* m : modules_) m->frameStart();
+    BackKey::dispatch();
     w.runStarts();
 
     // At most a few physics steps per frame, so that a slow frame cannot snowball.

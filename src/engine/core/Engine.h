@@ -1,6 +1,7 @@
 // One frame of the game, in a fixed order:
-//   input -> start() of new components -> fixed steps (fixedUpdate, then each module's physics
-//   step, 50 Hz of game time) -> update() -> due scheduled calls -> routines -> lateUpdate()
+//   input -> modules' frame start -> the back key (BackKey) -> start() of new components -> fixed
+//   steps (fixedUpdate, then each module's physics step, 50 Hz of game time) -> update() -> due
+//   scheduled calls -> routines -> lateUpdate()
 //   -> drawing (modules) -> end-of-frame routines -> destroys -> scene switch -> modules' frame
 //   end.
 // Modules (tweens, physics, the interface pass, the renderer) plug into those points; they are

@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "engine/core/Time.h"
+#include "engine/input/BackKey.h"
 #include "engine/input/PointerTarget.h"
 
 namespace cubby {
@@ -244,6 +245,7 @@ void Input::reset() {
     auto targets = s.targets;
     s = State();
     s.targets = targets;
+    BackKey::reset();
 }
 
 }  // namespace cubby

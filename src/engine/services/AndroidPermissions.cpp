@@ -137,6 +137,15 @@ void AndroidPermissions::reset() {
     state() = State{};
 }
 
+void PermissionDialog::onEnable() {
+    backLayer_.open(
+        this, [this] { Deny(); }, "the permission dialog's Deny");
+}
+
+void PermissionDialog::onDisable() {
+    backLayer_.close();
+}
+
 void PermissionDialog::Allow() {
     AndroidPermissions::answerDialog(true);
 }

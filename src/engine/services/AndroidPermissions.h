@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/BackKey.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -44,6 +45,12 @@ class PermissionDialog : public Component {
     Ref<Text> message;
     void Allow();
     void Deny();
+    /// Back on the dialog answers it as Deny, as the phone's dialog does.
+    void onEnable() override;
+    void onDisable() override;
+
+  private:
+    BackKey::Layer backLayer_;
 };
 
 }  // namespace cubby

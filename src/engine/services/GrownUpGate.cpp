@@ -218,6 +218,15 @@ void GrownUpGatePanel::Answer(int digit) {
     showTyped();
 }
 
+void GrownUpGatePanel::onEnable() {
+    backLayer_.open(
+        this, [this] { Close(); }, "the grown-up gate");
+}
+
+void GrownUpGatePanel::onDisable() {
+    backLayer_.close();
+}
+
 void GrownUpGatePanel::Close() {
     shut("was closed");
 }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/BackKey.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -76,11 +77,15 @@ class GrownUpGatePanel : public Component {
     int expected() const;
 
     void update() override;
+    /// While the gate is up the back key closes it and reaches nothing under it.
+    void onEnable() override;
+    void onDisable() override;
 
   private:
     void shut(const std::string& why);
     void pass();
     void showTyped();
+    BackKey::Layer backLayer_;
 };
 
 }  // namespace cubby

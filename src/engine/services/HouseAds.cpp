@@ -414,6 +414,15 @@ void HouseAds::reset() {
 
 // The full-screen advert -------------------------------------------------------------------------
 
+void HouseAdvert::onEnable() {
+    backLayer_.open(
+        this, [this] { Close(); }, "the house advert");
+}
+
+void HouseAdvert::onDisable() {
+    backLayer_.close();
+}
+
 void HouseAdvert::start() {
     refresh();
 }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/input/BackKey.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -138,6 +139,10 @@ class HouseAdvert : public Component {
     bool rewarded = false;
 
     void Close();
+    /// The back key belongs to the advert while it is up: it closes it once the close button
+    /// shows and does nothing before.
+    void onEnable() override;
+    void onDisable() override;
     void start() override;
     void update() override;
 
@@ -147,6 +152,7 @@ class HouseAdvert : public Component {
   private:
     void refresh();
     bool ran_ = false;
+    BackKey::Layer backLayer_;
 };
 
 }  // namespace cubby

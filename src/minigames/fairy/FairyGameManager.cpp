@@ -23,6 +23,7 @@ CUBBY_COMPONENT(FairyGameManager) {
     b.field("instructionPanel", &FairyGameManager::instructionPanel);
     b.field("highScorePanel", &FairyGameManager::highScorePanel);
     b.field("backButton", &FairyGameManager::backButton);
+    b.field("exitQuestion", &FairyGameManager::exitQuestion);
     b.field("gamePlayPanel", &FairyGameManager::gamePlayPanel);
     b.field("gamePlayUI", &FairyGameManager::gamePlayUI);
     b.field("gamePause", &FairyGameManager::gamePause);
@@ -83,6 +84,8 @@ void FairyGameManager::awake() {
     instance = std::static_pointer_cast<FairyGameManager>(shared_from_this());
     generatedNest = defaultList;
     setCover(0);
+    backRule_.set(
+        this, [this] { backKey(); }, "the fairy game's back");
 }
 
 void FairyGameManager::onDestroy() {
@@ -136,7 +139,10 @@ void FairyGameManager::update() {
             bestHeight = std::max(bestHeight, bird->transform.position().y - b->initPos.y);
         if (Text* d = distanceValue.get()) d->text = heightText(bestHeight);
     }
-    if (!Input::getKeyDown(Key::Escape) || isFadding) return;
+}
+
+void FairyGameManager::backKey() {
+    if (isFadding) return;
     if (isGamePlay)
         OnPause();
     else if (isGamePaused)
@@ -145,6 +151,8 @@ void FairyGameManager::update() {
         OnBackToMain();
     else if (isGameOver)
         OnMenu();
+    else if (GameObject* q = exitQuestion.get())
+        q->setActive(true);
 }
 
 void FairyGameManager::OnPlay() {

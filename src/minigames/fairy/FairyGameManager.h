@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/input.h"
 #include "platform/scene.h"
 #include "platform/time.h"
 #include "platform/ui.h"
@@ -20,6 +21,8 @@ class FairyGameManager : public Component {
 
     Ref<GameObject> bird;
     Ref<GameObject> mainPanel, instructionPanel, highScorePanel, backButton;
+    /// The "Leave the fairy game?" card, which back opens on the main menu.
+    Ref<GameObject> exitQuestion;
     Ref<GameObject> gamePlayPanel;
     Ref<GameObject> gamePlayUI;
     Ref<GameObject> gamePause, gameEndPanel;
@@ -70,6 +73,9 @@ class FairyGameManager : public Component {
     static int scoreOf(const std::string& heightText);
 
   private:
+    /// Back: pause, continue, back to the menu, or on the menu the exit question.
+    void backKey();
+    BackKey::Screen backRule_;
     using Screens = std::vector<GameObject*>;
     Routine fadeIn(Screens hide, Screens show, bool play);
     Routine fadeOut(bool play);

@@ -56,6 +56,11 @@ void writeMetres(std::string& out, int metres) {
 
 // Set-up ------------------------------------------------------------------------------------
 
+void GameManager::awake() {
+    backRule_.set(
+        this, [this] { handleBackKey(); }, "the jumper's back");
+}
+
 void GameManager::start() {
     Screen::setSleepTimeout(Screen::kNeverSleep);
 
@@ -254,13 +259,15 @@ void GameManager::update() {
     if (isGameOver && MusicManager && MusicManager->pitch > 0.5f)
         MusicManager->pitch -= 0.5f * Time::deltaTime();
     if (!GUIManager::isSoundOn && myGUI) myGUI->turnOffSound();
-    if (Input::getKeyDown(Key::Escape)) handleBackKey();
 }
 
 void GameManager::handleBackKey() {
     GUIManager* gui = myGUI.get();
-    if (!gui) return;
-    backKeyFrame_ = Time::frameCount();
+    if (!gui) {
+        // No panels to go by: the figure's own rule, back ends a game in play.
+        if (!isGameOver && !isGamePaused) endGame();
+        return;
+    }
     auto shown = [](const Ref<GameObject>& panel) { return panel && panel->activeSelf(); };
     if (shown(gui->MainScreenPanel))
         gui->onExitGameYes();

@@ -9,6 +9,7 @@
 #include "minigames/jumper/GameSettings.h"
 #include "minigames/jumper/ObjectQueue.h"
 #include "platform/audio.h"
+#include "platform/input.h"
 #include "platform/scene.h"
 #include "platform/time.h"
 
@@ -71,10 +72,7 @@ class GameManager : public Component {
     /// Waits 1.3 s, then shows the game-over panel with the scores.
     Routine showEndScreen();
 
-    /// The frame in which the manager last acted on the back key (the figure leaves that key
-    /// alone, so that the key which resumes a paused game does not also end it).
-    long backKeyFrame() const { return backKeyFrame_; }
-
+    void awake() override;
     void start() override;
     void update() override;
 
@@ -87,10 +85,12 @@ class GameManager : public Component {
     void generateItem();
     void generateEnemy();
     void increaseDifficulty(float seconds);
+    /// The back key, by the panel on show (the figure never sees the key: the press that
+    /// resumes a paused game does not also end it).
     void handleBackKey();
     void showScore();
     int shownScore_ = -1;
-    long backKeyFrame_ = -1;
+    BackKey::Screen backRule_;
 };
 
 /// "12m" for 12, written into `out` without growing it past its small-string room.

@@ -59,11 +59,6 @@ void Player::start() {
 void Player::update() {
     GameManager* game = Game.get();
     if (!game || game->isGameOver || game->isGamePaused) return;
-    if (Input::getKeyDown(Key::Escape) && game->backKeyFrame() != Time::frameCount()) {
-        game->endGame();
-        return;
-    }
-
     float ax = Input::acceleration().x;
     Vec3 local = transform().localPosition;
     float target = local.x + 0.7f * ax;

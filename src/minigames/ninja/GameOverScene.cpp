@@ -1,6 +1,7 @@
 #include "minigames/ninja/GameOverScene.h"
 
 #include "catalogue/Wallet.h"
+#include "minigames/ninja/Levels.h"
 #include "minigames/ninja/MenuScene.h"
 #include "minigames/ninja/NinjaMode.h"
 #include "minigames/ninja/NinjaStage.h"
@@ -28,6 +29,13 @@ const char* GameOverScene::bestKey(int modeNum) {
 }
 
 void GameOverScene::awake() {
+    backRule_.set(
+        this,
+        [] {
+            NinjaStage::askForInterstitial();
+            SceneManager::get().loadScene(Levels::Menu);
+        },
+        "the ninja results go to the ninja title");
     numberOfDeaths = PlayerPrefs::GetInt("Number_Of_Deaths", 0) + 1;
     PlayerPrefs::SetInt("Number_Of_Deaths", numberOfDeaths);
     PlayerPrefs::Save();

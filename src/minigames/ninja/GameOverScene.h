@@ -1,7 +1,9 @@
 // The ninja garden's results: the score, the best score of the mode (stored), the count of
-// finished games, and a coin for every ten points into the shared balance.
+// finished games, and a coin for every ten points into the shared balance. Back is the menu
+// button: the game's advert is asked for and the ninja title opens.
 #pragma once
 
+#include "platform/input.h"
 #include "platform/scene.h"
 
 namespace cubby {
@@ -20,6 +22,9 @@ class GameOverScene : public Component {
 
     /// The store key of the running mode's best score.
     static const char* bestKey(int modeNum);
+
+  private:
+    BackKey::Screen backRule_;
 };
 
 }  // namespace cubby

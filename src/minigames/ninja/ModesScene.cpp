@@ -18,8 +18,10 @@ void ModesScene::start() {
     if (MenuScene::musicOn && s) s->Play();
 }
 
-void ModesScene::update() {
-    if (Input::getKeyDown(Key::Escape)) SceneManager::get().loadScene(Levels::Menu);
+void ModesScene::awake() {
+    backRule_.set(
+        this, [] { SceneManager::get().loadScene(Levels::Menu); },
+        "the ninja modes go back to the title");
 }
 
 void ModesScene::onDestroy() {

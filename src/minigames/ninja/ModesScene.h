@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/audio.h"
+#include "platform/input.h"
 #include "platform/scene.h"
 
 namespace cubby {
@@ -13,9 +14,12 @@ class ModesScene : public Component {
     std::shared_ptr<AudioClip> musicClip;
     static inline Ref<AudioSource> musicSource;
 
+    void awake() override;
     void start() override;
-    void update() override;
     void onDestroy() override;
+
+  private:
+    BackKey::Screen backRule_;
 };
 
 }  // namespace cubby

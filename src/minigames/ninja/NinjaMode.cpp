@@ -148,6 +148,11 @@ void NinjaMode::showHammer(Vec2 pos) {
     if (auto* a = h->getComponent<Animator>()) a->SetTrigger("fire");
 }
 
+void NinjaMode::awake() {
+    backRule_.set(
+        this, [] { setPaused(!MenuScene::paused); }, "the ninja game pauses or resumes");
+}
+
 void NinjaMode::update() {
     if (Camera* cam = Camera::main()) {
         auto strike = [&](Vec2 screen) {
@@ -158,7 +163,6 @@ void NinjaMode::update() {
         if (Input::touchCount() == 1 && Input::getTouch(0).phase == TouchPhase::Began)
             strike(Input::getTouch(0).position);
     }
-    if (Input::getKeyDown(Key::Escape)) setPaused(!MenuScene::paused);
     if (MenuScene::isGameOver && !overSceneLoaded) {
         overSceneLoaded = true;
         SceneManager::get().loadScene(Levels::GameOver);

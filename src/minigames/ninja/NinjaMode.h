@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/audio.h"
+#include "platform/input.h"
 #include "platform/scene.h"
 #include "platform/time.h"
 
@@ -42,6 +43,7 @@ class NinjaMode : public Component {
     std::shared_ptr<AudioClip> musicClip;
     bool overSceneLoaded = false;
 
+    void awake() override;
     void start() override;
     void update() override;
     void onDestroy() override;
@@ -70,6 +72,7 @@ class NinjaMode : public Component {
 
   private:
     std::vector<Ref<GameObject>>& set(int s);
+    BackKey::Screen backRule_;
 };
 
 }  // namespace cubby

@@ -14,11 +14,18 @@ void QuitGameButton::leave() {
     SceneManager::get().loadScene("MiniGamesScene");
 }
 
+void QuitGameButton::awake() {
+    if (name() != "btn-quit") return;
+    backRule_.set(
+        this,
+        [] {
+            if (NinjaStage::loadedScene() == Levels::Menu) leave();
+        },
+        "the ninja title goes back to the hub");
+}
+
 void QuitGameButton::update() {
     clickable = NinjaStage::pictureShown(gameObject());
-    if (name() == "btn-quit" && Input::getKeyDown(Key::Escape) &&
-        NinjaStage::loadedScene() == Levels::Menu)
-        leave();
 }
 
 void QuitGameButton::onPointerUpAsButton() {
