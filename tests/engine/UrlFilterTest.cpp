@@ -54,6 +54,8 @@ TEST(UrlFilter, OnlyPlainWebAndMailAddressesWithoutHiddenCharactersLeaveTheGame)
         {"https://example.org/\xE2\x80\x8Fx", false},        // right-to-left mark U+200F
         {"https://example.org/\xEF\xBB\xBFx", false},        // byte-order mark U+FEFF
         {"https://example.org/\xF3\xA0\x80\x81x", false},    // tag U+E0001
+        {"https://example.org/\xE3\x85\xA4x", false},        // Hangul filler U+3164
+        {"https://example.org/a\xCD\x8F", false},            // grapheme joiner U+034F
         {"mailto:help@example.org?subject=\xE2\x80\xAE"
          "fdp",
          false},

@@ -71,11 +71,15 @@ std::string hiddenCharacter(const std::string& url) {
         static const uint32_t kMin[] = {0, 0x80, 0x800, 0x10000};
         if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
             return "a byte that is not UTF-8";
-        const bool hidden = cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0xAD || cp == 0x61C ||
-                            cp == 0x180E || (cp >= 0x200B && cp <= 0x200F) ||
-                            (cp >= 0x2028 && cp <= 0x202E) || (cp >= 0x2060 && cp <= 0x206F) ||
-                            cp == 0xFEFF || (cp >= 0xFFF9 && cp <= 0xFFFB) ||
-                            (cp >= 0xE0000 && cp <= 0xE007F);
+        const bool hidden =
+            cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0xAD || cp == 0x61C || cp == 0x180E ||
+            (cp >= 0x200B && cp <= 0x200F) || (cp >= 0x2028 && cp <= 0x202E) ||
+            (cp >= 0x2060 && cp <= 0x206F) || cp == 0xFEFF || (cp >= 0xFFF9 && cp <= 0xFFFB) ||
+            (cp >= 0xE0000 && cp <= 0xE007F) ||
+            // letters that draw nothing: the grapheme joiner, the Hangul and
+            // Khmer fillers, the musical formatting marks
+            cp == 0x34F || cp == 0x115F || cp == 0x1160 || cp == 0x17B4 || cp == 0x17B5 ||
+            cp == 0x3164 || cp == 0xFFA0 || (cp >= 0x1D173 && cp <= 0x1D17A);
         if (hidden) return name(cp);
         i += static_cast<size_t>(extra) + 1;
     }
