@@ -38,12 +38,15 @@ std::filesystem::path GameSession::defaultDataDir() {
 }
 
 std::filesystem::path GameSession::defaultContentDir() {
-    // Next to the program first (an installed or copied build), then the build folder.
+    // Next to the program first (a build folder or a copied build), then where an installed
+    // game keeps it (/usr/games/cubby reads /usr/share/games/cubby), then the build folder.
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        auto beside = exe.parent_path() / "content";
-        if (std::filesystem::exists(beside / "build.json")) return beside;
+        const std::filesystem::path dir = exe.parent_path();
+        for (const auto& candidate : {dir / "content", dir / ".." / "share" / "games" / "cubby"})
+            if (std::filesystem::is_regular_file(candidate / "build.json", ec))
+                return candidate.lexically_normal();
     }
     return CUBBY_DEFAULT_CONTENT;
 }

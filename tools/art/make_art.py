@@ -25,6 +25,7 @@ import ui  # noqa: E402
 import jumper  # noqa: E402
 import startup_art  # noqa: E402
 import minigame_pictures  # noqa: E402
+import app_icon  # noqa: E402
 import readmes  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "content", "art"))
@@ -49,6 +50,7 @@ def main():
     startup_art.write_all(cat)
     minigame_pictures.write_all(cat)
     minigame_pictures.write_readme(ROOT)
+    app_icon.write_all(cat)
     readmes.write_all(cat, ROOT)
     print("wrote %d files under %s" % (len(cat.entries), ROOT))
 
