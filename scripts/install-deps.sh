@@ -8,6 +8,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick espeak-ng sox x11-utils libxtst6 python3
   clang-14 libclang-rt-14-dev
+  ccache
+  lintian desktop-file-utils appstream dpkg-dev fakeroot file
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -31,8 +31,7 @@ int main(int argc, char** argv) {
         SDL_Surface* picture = IMG_LoadSizedSVG_RW(src, size, size);
         SDL_RWclose(src);
         if (!picture) {
-            std::fprintf(stderr, "cubby_icons: %s is not a picture: %s\n", argv[1],
-                         IMG_GetError());
+            std::fprintf(stderr, "cubby_icons: %s is not a picture: %s\n", argv[1], IMG_GetError());
             return 1;
         }
         const std::string sized = std::to_string(size) + "x" + std::to_string(size);
