@@ -58,7 +58,7 @@ TEST(WindowPath, SpokenWordsThroughSdlCaptureComeOutOfTheDeviceRaised) {
     const std::string make =
         "espeak-ng -s 150 -w '" + (dir / "say.wav").string() +
         "' 'Cubby, I love you. Sing me a song!' && sox '" + (dir / "say.wav").string() +
-        "' -r 44100 -c 1 -e floating-point -b 32 -t raw '" + in + "' pad 1.5 6";
+        "' -r 44100 -c 1 -e floating-point -b 32 -t raw '" + in + "' norm -1 pad 1.5 6";
     ASSERT_EQ(std::system(make.c_str()), 0) << "espeak-ng and sox make the spoken file";
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILEIN", in.c_str(), 1);

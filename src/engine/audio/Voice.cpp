@@ -232,9 +232,15 @@ void Voice::render(float* bus, float* scratch, int frames, int outRate) {
         return;
     }
     std::fill(scratch, scratch + static_cast<size_t>(frames) * 2, 0.0f);
+    // What the game measures (the latest output samples) is what the voice really played: a
+    // voice that caught up with a live recording and waits for fresh samples adds no silence of
+    // its own there, or a loud voice would measure quiet whenever the mixer ran ahead.
+    int produced = frames;
     if (mainActive) {
         double step = static_cast<double>(pitch_) * clip_->frequency() / outRate;
-        int budget = clip_->recordHead().active ? liveFrameBudget(frames, step) : frames;
+        const bool live = clip_->recordHead().active;
+        int budget = live ? liveFrameBudget(frames, step) : frames;
+        if (live && !shotsActive) produced = budget;
         if (budget > 0 && !renderClip(*clip_, position_, step, loop_, volume_, scratch, budget)) {
             playing_ = false;  // a non-looping clip ran out: rewind for the next play
             position_ = 0;
@@ -248,7 +254,7 @@ void Voice::render(float* bus, float* scratch, int frames, int outRate) {
         }
         std::erase_if(oneShots_, [](const OneShot& s) { return !s.clip; });
     }
-    history_.push(scratch, frames);
+    if (produced > 0) history_.push(scratch, produced);
     if (!mute_) {
         for (size_t i = 0; i < static_cast<size_t>(frames) * 2; ++i) bus[i] += scratch[i];
     }
