@@ -14,7 +14,7 @@ import sys
 
 sys.dont_write_bytecode = True  # keep the source folder clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from scenekit import obj, write  # noqa: E402
+from scenekit import obj, tap_hint, write  # noqa: E402
 
 INK = "#4a2f1e"
 CREAM = "#fff6e0"
@@ -49,6 +49,18 @@ def call(target, component, op, arg=None):
 def click(op, arg=None):
     return [call(MANAGER, MANAGER, op, arg) if op else None,
             call(SOUNDS, SOUNDS, "PLayButtonSound")]
+
+
+def picture(name, art, anchor, pos, size):
+    return obj(name, comps=[rect(anchor, pos, (size, size)),
+                            {"type": "Image", "sprite": art, "raycastTarget": False}])
+
+
+def plate(name, anchor, pos, size):
+    """A soft cream plate behind a number, so it reads on every part of the sky."""
+    return obj(name, comps=[rect(anchor, pos, size),
+                            {"type": "Image", "color": [1, 0.97, 0.9, 0.88],
+                             "raycastTarget": False}])
 
 
 def button(name, art, anchor, pos, size, calls):
@@ -100,8 +112,13 @@ def ui_canvas():
         obj("TapArea", comps=[stretch(), {"type": "Image", "color": [1, 1, 1, 0]},
                               {"type": "Button", "onClick": [call("GamePlayPanel/Bird", "Bird",
                                                                   "OnTap")]}]),
-        label("TimeValue", "0 s", (0, 1), (28, -28), (170, 60), 38, INK, "MiddleLeft"),
-        label("DistanceValue", "0", (0.5, 1), (0, -28), (200, 60), 44, INK),
+        # the numbers stand on plates, each after its picture: a clock, a height mark
+        plate("TimePlate", (0, 1), (12, -20), (172, 76)),
+        picture("Clock", "art/minigames/clock.svg", (0, 1), (20, -26), 64),
+        label("TimeValue", "0 s", (0, 1), (90, -28), (92, 60), 36, INK, "MiddleLeft"),
+        plate("HeightPlate", (0.5, 1), (26, -20), (212, 76)),
+        picture("HeightMark", "art/minigames/heightMark.svg", (0.5, 1), (-46, -26), 64),
+        label("DistanceValue", "0", (0.5, 1), (70, -28), (120, 60), 40, INK, "MiddleLeft"),
         button("Button", "art/ninja/btnPause.svg", (1, 1), (-64, -56), 92, click("OnPause")),
     ])
     pause = panel("GamePause", [
@@ -111,15 +128,21 @@ def ui_canvas():
         button("Button - Menu", "art/ninja/btnHome.svg", C, (90, -40), 130, click("OnMenu")),
     ], size=(420, 380))
     end = panel("GameEndPanel", [
-        label("Heading", "Well flown!", C, (0, 190), (400, 70), 46),
-        label("ScoreCaption", "Score", C, (-100, 90), (180, 50), 30),
-        label("ScoreValueEndCurrent", "0", C, (-100, 30), (180, 80), 60),
-        label("BestCaption", "Best", C, (100, 90), (180, 50), 30),
-        label("ScoreValueEnd", "0", C, (100, 30), (180, 80), 60),
-        button("Button - Replay", "art/ninja/btnReplay.svg", C, (-90, -130), 130,
+        label("Heading", "Well flown!", C, (0, 228), (400, 70), 42),
+        label("ScoreCaption", "Score", C, (-100, 125), (180, 50), 30),
+        label("ScoreValueEndCurrent", "0", C, (-100, 70), (180, 80), 60),
+        label("BestCaption", "Best", C, (100, 125), (180, 50), 30),
+        label("ScoreValueEnd", "0", C, (100, 70), (180, 80), 60),
+        # what the game came to, in pictures: it fell, this high, and these coins
+        picture("Reason", "art/minigames/reasonFell.svg", C, (-150, -30), 84),
+        picture("HeightMark", "art/minigames/heightMark.svg", C, (-75, -30), 56),
+        label("HeightValueEnd", "0", C, (-5, -30), (90, 56), 34, INK, "MiddleLeft"),
+        picture("Coin", "art/minigames/coin.svg", C, (95, -30), 56),
+        label("CoinsValueEnd", "+0", C, (160, -30), (80, 56), 34, INK, "MiddleLeft"),
+        button("Button - Replay", "art/ninja/btnReplay.svg", C, (-90, -160), 120,
                click("OnReplay")),
-        button("Button - Menu", "art/ninja/btnHome.svg", C, (90, -130), 130, click("OnMenu")),
-    ])
+        button("Button - Menu", "art/ninja/btnHome.svg", C, (90, -160), 120, click("OnMenu")),
+    ], size=(460, 540))
     exit_confirm = panel("ExitConfirm", [
         obj("Dim", comps=[stretch(), {"type": "Image", "color": [0.1, 0.1, 0.2, 0.5]}]),
         obj("Card", comps=[rect(C, (0, 0), (420, 300)), {"type": "Image",
@@ -209,6 +232,9 @@ def scene():
                 {"type": "Bird", "force": 700}]),
         ]),
         nest_object("NestTemplate", (0, 0, 0), False, active=False),
+        # the first game shows a finger tapping the sky beside the bird: a tap makes it jump
+        tap_hint("HintFairy", (2.1, -3.6, 0), wait_for="GamePlayPanel", scale=1.2, order=30,
+                 delay=0.4),
     ]
     objs += ui_canvas()
     objs.insert(3, obj(MANAGER, comps=[{
@@ -222,6 +248,8 @@ def scene():
         "scoreValue": "UICanvas/HighScorePanel/ScoreValue",
         "scoreValueEnd": "UICanvas/GameEndPanel/ScoreValueEnd",
         "scoreValueEndCurrent": "UICanvas/GameEndPanel/ScoreValueEndCurrent",
+        "heightValueEnd": "UICanvas/GameEndPanel/HeightValueEnd",
+        "coinsValueEnd": "UICanvas/GameEndPanel/CoinsValueEnd",
         "nest": "NestTemplate", "FadeInFadeOutImage": "CoverCanvas/FadeInFadeOutImage",
         "defaultList": ["GamePlayPanel/Nest1", "GamePlayPanel/Nest2", "GamePlayPanel/Nest3"]}]))
     return {"name": "FairyGame", "objects": objs}

@@ -30,3 +30,20 @@ def write(rel, data):
     with open(full, "w", newline="\n") as f:
         json.dump(data, f, indent=1)
         f.write("\n")
+
+
+def tap_hint(key, pos, wait_for=None, scale=1.0, order=60, delay=0.5, show_for=5, name="Hint"):
+    """The first-play hint of a tapping game: a finger that taps the point `pos` (world units)
+    with a ring spreading under it, shown once (the saved `key`) when `wait_for` is active."""
+    hint = {"type": "FirstPlayHint", "key": key, "hint": name + "/Picture", "delay": delay,
+            "showFor": show_for}
+    if wait_for:
+        hint["waitFor"] = wait_for
+    picture = obj("Picture", pos, [{"type": "Animation", "clips": ["anims/hints/Tap.clip.json"]}],
+                  scale=(scale, scale, 1), active=False, children=[
+        obj("Ring", (0, 0, 0), [{"type": "SpriteRenderer", "sprite": "art/minigames/tapRing.svg",
+                                 "sortingOrder": order}], scale=(0, 0, 1)),
+        obj("Finger", (0, 1.45, 0), [{"type": "SpriteRenderer",
+                                      "sprite": "art/minigames/finger.svg",
+                                      "sortingOrder": order + 1}])])
+    return obj(name, comps=[hint], children=[picture])

@@ -33,6 +33,8 @@ CUBBY_COMPONENT(FairyGameManager) {
     b.field("scoreValue", &FairyGameManager::scoreValue);
     b.field("scoreValueEnd", &FairyGameManager::scoreValueEnd);
     b.field("scoreValueEndCurrent", &FairyGameManager::scoreValueEndCurrent);
+    b.field("heightValueEnd", &FairyGameManager::heightValueEnd);
+    b.field("coinsValueEnd", &FairyGameManager::coinsValueEnd);
     b.field("nest", &FairyGameManager::nest);
     b.field("FadeInFadeOutImage", &FairyGameManager::FadeInFadeOutImage);
     b.field("defaultList", &FairyGameManager::defaultList);
@@ -267,6 +269,9 @@ void FairyGameManager::GameComplete() {
         PlayerPrefs::SetInt("Score", score);
     if (Text* t = scoreValueEnd.get()) t->text = std::to_string(PlayerPrefs::GetInt("Score"));
     if (Text* t = scoreValueEndCurrent.get()) t->text = std::to_string(score);
+    if (Text* t = heightValueEnd.get()) t->text = distanceValue ? distanceValue->text : "0";
+    const int won = PlayerPrefs::HasKey("MyCoins") ? score / 100 : 0;
+    if (Text* t = coinsValueEnd.get()) t->text = "+" + std::to_string(won);
     show(gamePlayUI.get(), false);
     show(gameEndPanel.get(), true);
     Wallet::credit(score / 100, "the fairy game's result", {.onlyToABalance = true});

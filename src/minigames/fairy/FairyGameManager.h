@@ -29,6 +29,9 @@ class FairyGameManager : public Component {
     Ref<Text> timeValue, distanceValue;
     Ref<Text> scoreValue;
     Ref<Text> scoreValueEnd, scoreValueEndCurrent;
+    /// On the end panel, beside their pictures: the height the score was made of and the coins
+    /// this game paid ("+2"). Optional.
+    Ref<Text> heightValueEnd, coinsValueEnd;
     /// The nest copied for each new nest (an inactive object of the scene).
     Ref<GameObject> nest;
     Ref<Image> FadeInFadeOutImage;
