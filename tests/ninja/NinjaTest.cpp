@@ -343,6 +343,14 @@ TEST_P(Results, StoreTheBestOfTheModeAndPayACoinForEveryTenPoints) {
     }
     EXPECT_EQ(PlayerPrefs::GetInt("Number_Of_Deaths"), 7);
     EXPECT_EQ(Screen::orientation(), ScreenOrientation::LandscapeLeft);
+    // What was won, beside a coin, and the picture of why this mode ended (and no other).
+    const int won = c.expectedCoins < 0 ? 0 : c.expectedCoins - 100;
+    EXPECT_EQ(textOf("TextCoins"), "+" + std::to_string(won));
+    for (int m : {1, 2, 4}) {
+        GameObject* r = World::get().findByPath("Reasons/Reason" + std::to_string(m));
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->activeInHierarchy(), m == c.mode) << "mode " << c.mode << ", picture " << m;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

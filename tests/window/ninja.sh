@@ -39,6 +39,11 @@ wait 0.5
 screenshot Unveiling.png
 wait 1.2
 screenshot Results.png
+tap btn-replay
+wait 0.5
+tap btn-modes-hostage
+wait 2.3
+screenshot Again.png
 scene MainRoom
 wait 1
 screenshot Upright.png
@@ -54,7 +59,7 @@ cp "$work"/*.png "$out"/
 SHARE_FUZZ=14%
 . "$(dirname "$0")/lib/checks.sh"
 
-for shot in Title Modes Play Hit Paused Results; do
+for shot in Title Modes Play Hit Paused Results Again; do
     size=$(identify -format '%wx%h' "$work/$shot.png")
     [[ $size == 960x540 ]] || { echo "FAIL: $shot is $size, expected landscape 960x540"; failures=$((failures + 1)); }
     expect "$shot: the garden is drawn" "$(stat $shot.png 960x540+0+0 standard_deviation)" ">" 0.1
@@ -71,6 +76,15 @@ expect "paused: the veil darkens the garden" "$(awk -v a="$veiled" -v b="$lit" '
 expect "results: they come out from under a veil" "$(stat Unveiling.png 960x540+0+0 mean)" "<" "$(stat Results.png 960x540+0+0 mean)"
 expect "results: the board is drawn" "$(share Results.png 300x120+330+140 '#f4d09c')" ">" 0.2
 expect "results: the score is written on it" "$(stat Results.png 300x60+330+160 minima)" "<" 0.35
+# The first game shows a finger tapping the front middle hole; the tap on a ninja ends it, and
+# the next game (another mode) shows none.
+expect "play: the first game's finger hint" "$(share Play.png 80x120+440+270 '#ffd4b0')" ">" 0.1
+expect "play: the finger's blue cuff" "$(share Play.png 60x30+450+300 '#7fc3f0')" ">" 0.08
+expect "hit: the tap ended the hint" "$(share Hit.png 60x30+450+300 '#7fc3f0')" "<" 0.02
+expect "again: no hint in the next game" "$(share Again.png 60x30+450+300 '#7fc3f0')" "<" 0.02
+# The results say in pictures why the game ended (too many got away) and what it paid.
+expect "results: the coin beside the coins won" "$(share Results.png 40x40+484+304 '#ffd02e')" ">" 0.2
+expect "results: the picture of the ninja that got away" "$(share Results.png 60x60+369+294 '#3f51b5')" ">" 0.05
 
 if (( failures > 0 )); then
     echo "$failures check(s) failed; the screenshots are in $out"

@@ -15,7 +15,7 @@ import sys
 
 sys.dont_write_bytecode = True  # keep the source folder clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from scenekit import obj, write  # noqa: E402
+from scenekit import obj, tap_hint, write  # noqa: E402
 
 
 HOLES = [(-5.4, 0.4), (-1.8, 0.4), (1.8, 0.4), (5.4, 0.4), (-3.6, -2.7), (0.0, -2.7), (3.6, -2.7)]
@@ -111,6 +111,10 @@ def mode_scene(name, component, counter_name, counter_text, extra_fields=None):
         obj(counter_name, (0.3, 4.85, -3), [text(counter_text, 70, "UpperCenter", "Center")]),
     ]
     objs += hammer_and_blam() + pause_layer()
+    # the first game of the garden (whichever mode) shows a finger tapping the front middle
+    # hole while the characters start to rise
+    objs.append(tap_hint("HintNinja", (HOLES[5][0], HOLES[5][1] + 0.3, -4), order=80,
+                         delay=0.6, show_for=4.5))
     return {"name": name, "objects": objs}
 
 
@@ -175,6 +179,16 @@ def game_over_scene():
             obj("Board", (0, 1.2, 1), [sprite("art/ninja/board.svg", 5)], scale=(1.6, 1.6, 1)),
             obj("TextScore", (0, 1.75, -3), [text("Score:  0", 90, "MiddleCenter", "Center")]),
             obj("TextBest", (0, 0.75, -3), [text("Best:  0", 70, "MiddleCenter", "Center")]),
+            # why the game ended, in pictures (the code shows the mode's own), and the coins
+            obj("Reasons", (-1.5, -1.0, -3), children=[
+                obj("Reason%d" % mode, (0, 0, 0), [sprite(art, 8)], scale=(0.85, 0.85, 1),
+                    active=False)
+                for mode, art in ((1, "art/minigames/reasonMissed.svg"),
+                                  (2, "art/minigames/reasonBunnies.svg"),
+                                  (4, "art/minigames/reasonTime.svg"))]),
+            obj("Coin", (0.45, -1.0, -3), [sprite("art/minigames/coin.svg", 8)],
+                scale=(0.9, 0.9, 1)),
+            obj("TextCoins", (1.0, -1.0, -3), [text("+0", 80, "MiddleLeft", "Left")]),
             button("btn-replay", "art/ninja/btnReplay.svg", (-1.6, -2.6), 1.5),
             button("btn-menu", "art/ninja/btnHome.svg", (1.6, -2.6), 1.5),
             # the results come out from under a veil that fades away

@@ -12,6 +12,7 @@ namespace cubby {
 CUBBY_COMPONENT(GameOverScene) {
     b.field("textScore", &GameOverScene::textScore);
     b.field("textBest", &GameOverScene::textBest);
+    b.field("textCoins", &GameOverScene::textCoins);
     b.field("scoreNum", &GameOverScene::scoreNum);
     b.field("bestNum", &GameOverScene::bestNum);
     b.field("numberOfDeaths", &GameOverScene::numberOfDeaths);
@@ -54,7 +55,12 @@ void GameOverScene::start() {
     }
     NinjaMode::setText(textScore, "Score:  " + std::to_string(scoreNum));
     NinjaMode::setText(textBest, "Best:  " + std::to_string(bestNum));
-    Wallet::credit(scoreNum / 10, "the ninja's result", {.onlyToABalance = true});
+    const int won = Wallet::credit(scoreNum / 10, "the ninja's result", {.onlyToABalance = true});
+    textCoins = GameObject::find("TextCoins");
+    NinjaMode::setText(textCoins, "+" + std::to_string(won));
+    if (GameObject* reasons = GameObject::find("Reasons"))
+        if (GameObject* r = reasons->findChild("Reason" + std::to_string(MenuScene::modeNum)))
+            r->setActive(true);
 }
 
 void GameOverScene::onDestroy() {
