@@ -116,6 +116,13 @@ TEST_F(JumperRules, GameOverPaysOneCoinPerTenMetresOnceAndOnlyIntoAnExistingBala
         else
             EXPECT_EQ(PlayerPrefs::GetInt("MyCoins"), c.coinsAfter);
         EXPECT_EQ(PlayerPrefs::GetInt("bestScore"), c.score);
+        // The game-over card says what was won beside a coin, and shows the fall.
+        stepFrames(90);
+        const int won = c.coinsAfter < 0 ? 0 : c.coinsAfter - 100;
+        EXPECT_EQ(at("Canvas/EndScreenPanel/Coins")->getComponent<Text>()->text,
+                  "+" + std::to_string(won));
+        EXPECT_EQ(at("Canvas/EndScreenPanel/Reason")->getComponent<Image>()->sprite,
+                  game()->reasonFell);
     }
 }
 
@@ -395,6 +402,11 @@ TEST_F(JumperRules, EnemiesEndTheGameUnlessTheFigureIsSafeAndBurstTheShield) {
     EXPECT_TRUE(game()->isGameOver);
     EXPECT_FALSE(figureBox()->enabled()) << "it drops through everything";
     EXPECT_EQ(p->body()->gravityScale, 3);
+    stepFrames(90);
+    ASSERT_TRUE(game()->reasonEnemy);
+    EXPECT_EQ(at("Canvas/EndScreenPanel/Reason")->getComponent<Image>()->sprite,
+              game()->reasonEnemy)
+        << "the game-over card shows the enemy that ended it";
 }
 
 TEST_F(JumperRules, EachPowerUpDoesItsOwnThing) {

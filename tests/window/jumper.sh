@@ -38,8 +38,36 @@ wait 1
 screenshot JumperHub.png
 SCRIPT
 
+# A first play on a fresh store: the tilt hint over the game until Cubby is steered, then none
+# in the next game; and the picture rows of "How to play".
+cat > "$work/hint.cubby" <<'SCRIPT'
+store set MyCoins 5
+scene Main
+frames 2
+tap "Canvas/MainScreenPanel/Button - Instructions"
+frames 2
+screenshot JumperHowTo.png
+tap "Canvas/InstructionsPanel/Button - Close"
+tap "Canvas/MainScreenPanel/Button - Play"
+wait 0.8
+screenshot JumperHint.png
+tilt 0.5
+wait 0.5
+screenshot JumperHintGone.png
+tilt 0
+tap "Canvas/IngameScreenPanel/Button - Pause"
+tap "Canvas/PauseScreenPanel/Button - Quit"
+frames 2
+tap "Canvas/MainScreenPanel/Button - Play"
+wait 0.8
+screenshot JumperNoHint.png
+SCRIPT
+
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 export SDL_AUDIODRIVER=dummy
+(cd "$work" && timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" \
+    "$cubby" --seed 1 --data-dir "$work/hintdata" --script hint.cubby > hint.txt 2>&1) ||
+    { echo "FAIL: the hint run failed"; tail -5 "$work/hint.txt"; exit 1; }
 (cd "$work" && timeout 300 xvfb-run -a -s "-screen 0 1280x1024x24" \
     "$cubby" --seed 1 --data-dir "$work/data" --script jumper.cubby > run.txt 2>&1) ||
     { echo "FAIL: the window run failed"; cp "$work/run.txt" "$out"/; grep -v 'type is\|Diffuclty' "$work/run.txt" | tail -5; exit 1; }
@@ -126,6 +154,17 @@ done
 expect "the game-over card" "$(share JumperOver.png 380x300+80+280 '#fff4dc')" ">" 0.5
 expect "the scores on the card" "$(share JumperOver.png 360x70+90+390 '#5a3a22')" ">" 0.08
 expect "the hub differs from the game over" "$(diffr JumperOver.png JumperHub.png)" ">" 0.05
+# It says in pictures what the game came to: an enemy ended it, and the coins it paid.
+expect "game over: the enemy picture" "$(share JumperOver.png 90x90+105+465 '#ffc21f')" ">" 0.1
+expect "game over: the coin beside the coins won" "$(share JumperOver.png 50x50+285+485 '#ffd02e')" ">" 0.2
+
+# The first play's tilt hint (the phone in two hands), gone once Cubby is steered and in the
+# next game; "How to play" has a picture beside each line.
+expect "hint: the phone over the game" "$(share JumperHint.png 100x120+220+530 '#4b5563')" ">" 0.05
+expect "hint: gone after a tilt" "$(share JumperHintGone.png 100x120+220+530 '#4b5563')" "<" 0.03
+expect "hint: none in the next game" "$(share JumperNoHint.png 100x120+220+530 '#4b5563')" "<" 0.03
+expect "how to play: the phone picture" "$(share JumperHowTo.png 80x80+65+202 '#4b5563')" ">" 0.05
+expect "how to play: the coin picture" "$(share JumperHowTo.png 70x70+70+635 '#ffd02e')" ">" 0.2
 
 [ "$failures" -eq 0 ] || { echo "$failures check(s) failed; screenshots in $out"; exit 1; }
 echo "all checks passed; screenshots in $out"

@@ -71,6 +71,7 @@ void Enemy::onTriggerEnter2D(Collider2D* other) {
             rb->gravityScale = 3;
         }
         if (auto* box = figure->getComponent<BoxCollider2D>()) box->setEnabled(false);
+        if (!game->isGameOver) game->endedByEnemy = true;
         game->endGame();
     } else if (g->name.find("Bubble") != std::string::npos) {
         figure->switchOffShield();

@@ -43,6 +43,12 @@ CUBBY_COMPONENT(GameManager) {
     b.field("totalItems", &GameManager::totalItems);
     b.op("pauseGame", &GameManager::pauseGame);
     b.op("resumeGame", &GameManager::resumeGame);
+    b.field("EndgameCoinsValue", &GameManager::EndgameCoinsValue);
+    b.field("EndgameReason", &GameManager::EndgameReason);
+    b.field("reasonFell", &GameManager::reasonFell);
+    b.field("reasonEnemy", &GameManager::reasonEnemy);
+    b.field("endedByEnemy", &GameManager::endedByEnemy);
+    b.field("coinsWon", &GameManager::coinsWon);
     b.op("endGame", &GameManager::endGame);
     b.op("createTile", &GameManager::createTile);
     b.op("showEndScreen", &GameManager::showEndScreen);
@@ -300,7 +306,7 @@ void GameManager::endGame() {
 
     startRoutine(showEndScreen(), "showEndScreen");
 
-    Wallet::credit(score / 10, "the jumper's result", {.onlyToABalance = true});
+    coinsWon = Wallet::credit(score / 10, "the jumper's result", {.onlyToABalance = true});
 }
 
 Routine GameManager::showEndScreen() {
@@ -311,6 +317,9 @@ Routine GameManager::showEndScreen() {
     if (EndgameHighScoreValue)
         writeMetres(EndgameHighScoreValue->text, best > score ? best : score);
     if (EndgameCurrentScoreValue) writeMetres(EndgameCurrentScoreValue->text, score);
+    if (EndgameCoinsValue) EndgameCoinsValue->text = "+" + std::to_string(coinsWon);
+    if (Image* why = EndgameReason.get())
+        if (const auto& pic = endedByEnemy ? reasonEnemy : reasonFell) why->sprite = pic;
 }
 
 }  // namespace cubby

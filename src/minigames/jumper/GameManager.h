@@ -10,6 +10,7 @@
 #include "minigames/jumper/ObjectQueue.h"
 #include "platform/audio.h"
 #include "platform/input.h"
+#include "platform/render.h"
 #include "platform/scene.h"
 #include "platform/time.h"
 
@@ -18,6 +19,7 @@ namespace cubby {
 class Player;
 class GUIManager;
 class Text;
+class Image;
 
 class GameManager : public Component {
   public:
@@ -51,6 +53,16 @@ class GameManager : public Component {
     Ref<Text> IngameScoreValue;
     Ref<Text> EndgameHighScoreValue;
     Ref<Text> EndgameCurrentScoreValue;
+    /// On the game-over panel, for those who cannot read: the coins this game paid ("+3",
+    /// beside a coin) and the picture of why it ended, a fall or an enemy. Optional.
+    Ref<Text> EndgameCoinsValue;
+    Ref<Image> EndgameReason;
+    std::shared_ptr<Sprite> reasonFell, reasonEnemy;
+    /// Why the game ended: true when an enemy touched the figure (set by the enemy before it
+    /// ends the game), false for a fall.
+    bool endedByEnemy = false;
+    /// The coins this game paid (0 until it ends, and when there is no balance yet).
+    int coinsWon = 0;
     int totalEnemies = 0;
     int totalItems = 0;
 
