@@ -16,9 +16,13 @@ frames 20
 screenshot Opening.png
 wait 3
 screenshot Play.png
+wait 0.5
 tap //Bubble2
 frames 5
 screenshot Pop.png
+scene MiniGame2
+wait 3.5
+screenshot Again.png
 scene ModesScene
 frames 10
 screenshot Slide.png
@@ -45,6 +49,11 @@ expect "the opening covers the top of the screen" "$(diffmean Opening.png Play.p
 expect "the big star is drawn whole" "$(share Play.png 120x120+210+240 '#f9cf4d')" ">" 0.03
 # The bubbles' dark rims stand out against the sky and the grass.
 expect "the bubbles stand out" "$(SHARE_FUZZ=10% share Play.png 540x960+0+0 '#2f7fc4')" ">" 0.003
+# The first play's hint, a finger tapping a bubble, goes at the child's first tap and does not
+# come back when the game is started again.
+expect "the first play's finger hint" "$(SHARE_FUZZ=7% share Play.png 70x100+313+480 '#ffd4b0')" ">" 0.1
+expect "the tap ended the hint" "$(SHARE_FUZZ=7% share Pop.png 70x100+313+480 '#ffd4b0')" "<" 0.02
+expect "no hint the next time" "$(SHARE_FUZZ=7% share Again.png 70x100+313+480 '#ffd4b0')" "<" 0.02
 expect "bubble pop: the game is drawn" "$(stat Play.png 540x960+0+0 standard_deviation)" ">" 0.1
 expect "bubble pop: a tap changes the picture" "$(diffr Play.png Pop.png)" ">" 0.005
 expect "the chooser is mid-slide" "$(diffr Slide.png Modes.png)" ">" 0.05
