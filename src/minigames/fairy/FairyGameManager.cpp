@@ -319,10 +319,12 @@ void FairyGameManager::OnBackToMain() {
 }
 
 void FairyGameManager::endGameTimers() {
-    stopRoutine("WaitAndActive");
-    stopRoutine("landing");
+    Nest::StopLandings();
     if (bird)
-        if (Bird* b = bird->getComponent<Bird>()) b->SetDefaultPosition();
+        if (Bird* b = bird->getComponent<Bird>()) {
+            b->StopCo();
+            b->SetDefaultPosition();
+        }
     putCameraHome();
 }
 

@@ -70,6 +70,10 @@ void Nest::onTriggerEnter2D(Collider2D* other) {
     }
 }
 
+void Nest::StopLandings() {
+    if (FairyGameManager* m = FairyGameManager::instance.get()) m->stopRoutine("landing");
+}
+
 Routine Nest::landing(Ref<GameObject> bird, float duration) {
     if (FairySoundManager* s = FairySoundManager::instance.get()) s->PlayBirdLand();
     GameObject* g = bird.get();

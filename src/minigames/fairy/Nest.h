@@ -31,6 +31,9 @@ class Nest : public Component {
 
     /// Settles the bird into the nest over `duration` seconds.
     Routine landing(Ref<GameObject> bird, float duration);
+    /// Stops every settling under way (they run on the game's manager): a game left for the
+    /// menu leaves no bird gliding into a nest.
+    static void StopLandings();
 };
 
 }  // namespace cubby
