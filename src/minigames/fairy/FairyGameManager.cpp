@@ -270,11 +270,11 @@ void FairyGameManager::GameComplete() {
     if (Text* t = scoreValueEnd.get()) t->text = std::to_string(PlayerPrefs::GetInt("Score"));
     if (Text* t = scoreValueEndCurrent.get()) t->text = std::to_string(score);
     if (Text* t = heightValueEnd.get()) t->text = distanceValue ? distanceValue->text : "0";
-    const int won = PlayerPrefs::HasKey("MyCoins") ? score / 100 : 0;
-    if (Text* t = coinsValueEnd.get()) t->text = "+" + std::to_string(won);
     show(gamePlayUI.get(), false);
     show(gameEndPanel.get(), true);
-    Wallet::credit(score / 100, "the fairy game's result", {.onlyToABalance = true});
+    const int won =
+        Wallet::credit(score / 100, "the fairy game's result", {.onlyToABalance = true});
+    if (Text* t = coinsValueEnd.get()) t->text = "+" + std::to_string(won);
 }
 
 void FairyGameManager::OnPause() {
