@@ -78,6 +78,11 @@ def panel(name, children, active=False, card=True, size=(440, 520), y=0):
     return obj(name, comps=[stretch()], children=kids, active=active)
 
 
+def with_back_layer(o):
+    o["components"].append({"type": "BackKeyActions", "layer": True})
+    return o
+
+
 def ui_canvas():
     C = (0.5, 0.5)
     main = panel("MainPanel", [
@@ -149,10 +154,11 @@ def ui_canvas():
                                                         "sprite": "art/ui/popupCard.svg"}]),
         label("Question", "Leave the fairy game?", C, (0, 60), (360, 80), 32),
         button("Button - Yes", "art/ui/ok.svg", C, (-90, -60), 120, click("ExitGameYes")),
-        button("Button - No", "art/ui/cancel.svg", C, (90, -60), 120,
-               [call(MANAGER, MANAGER, "GoBackToGame"),
-                call("Actions", "ContentActions", "Hide", "UICanvas/ExitConfirm"),
-                call(SOUNDS, SOUNDS, "PLayButtonSound")]),
+        # while the question is up it is the topmost layer: the back key presses No
+        with_back_layer(button("Button - No", "art/ui/cancel.svg", C, (90, -60), 120,
+                               [call(MANAGER, MANAGER, "GoBackToGame"),
+                                call("Actions", "ContentActions", "Hide", "UICanvas/ExitConfirm"),
+                                call(SOUNDS, SOUNDS, "PLayButtonSound")])),
     ], card=False)
     ui = obj("UICanvas", comps=[{"type": "Canvas", "renderMode": "ScreenSpaceOverlay",
                                   "sortingOrder": 10}],
@@ -241,6 +247,7 @@ def scene():
         "type": MANAGER, "bird": "GamePlayPanel/Bird", "mainPanel": "UICanvas/MainPanel",
         "instructionPanel": "UICanvas/InstructionPanel",
         "highScorePanel": "UICanvas/HighScorePanel", "backButton": "UICanvas/BackButton",
+        "exitQuestion": "UICanvas/ExitConfirm",
         "gamePlayPanel": "GamePlayPanel", "gamePlayUI": "UICanvas/GamePlayUI",
         "gamePause": "UICanvas/GamePause", "gameEndPanel": "UICanvas/GameEndPanel",
         "timeValue": "UICanvas/GamePlayUI/TimeValue",
