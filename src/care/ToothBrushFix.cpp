@@ -1,7 +1,7 @@
 #include "care/ToothBrushFix.h"
 
+#include "care/ObjectMotion.h"
 #include "character/AnimationHandler.h"
-#include "character/ObjectMotion.h"
 
 namespace cubby {
 

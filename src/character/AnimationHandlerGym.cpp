@@ -8,10 +8,10 @@
 // pet's velocity after the steps, so the same presses give the same bounces.
 #include <cmath>
 
-#include "care/MyColliders.h"
 #include "catalogue/SoundSwitch.h"
 #include "character/AnimationHandler.h"
 #include "character/DetectActions.h"
+#include "character/MyColliders.h"
 #include "character/SpriteAnimator.h"
 #include "platform/physics.h"
 #include "platform/time.h"

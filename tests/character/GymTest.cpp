@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "RealRoom.h"
-#include "care/MyColliders.h"
+#include "character/MyColliders.h"
 #include "character/PlaygroundBird.h"
 #include "character/SpriteAnimator.h"
 #include "character/Trampoline.h"

@@ -1,7 +1,7 @@
 // The pet's collider set in the game's rooms: the solid body waits for the trampoline in every
 // room, and in the bedroom only the head answers a finger.
 #include "RealRoom.h"
-#include "care/MyColliders.h"
+#include "character/MyColliders.h"
 #include "platform/physics.h"
 
 namespace cubby::test {

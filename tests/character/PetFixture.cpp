@@ -4,9 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "../engine/Probe.h"
+#include "care/ObjectMotion.h"
 #include "catalogue/SoundSwitch.h"
 #include "character/InGameSoundManager.h"
-#include "character/ObjectMotion.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/content/Assets.h"
 #include "engine/content/ContentLoader.h"

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "../support/GameFixture.h"
+#include "care/ObjectMotion.h"
 #include "catalogue/Constants.h"
 #include "catalogue/Scenes.h"
 #include "catalogue/SoundSwitch.h"
 #include "character/AnimationHandler.h"
 #include "character/DetectActions.h"
-#include "character/ObjectMotion.h"
 #include "engine/anim/Animation.h"
 #include "engine/content/Assets.h"
 #include "engine/input/Input.h"

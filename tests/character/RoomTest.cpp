@@ -6,12 +6,12 @@
 #include <algorithm>
 
 #include "RealRoom.h"
+#include "care/ObjectMotion.h"
 #include "catalogue/Constants.h"
 #include "catalogue/SoundSwitch.h"
 #include "character/AnimationHandler.h"
 #include "character/DetectActions.h"
 #include "character/InGameSoundManager.h"
-#include "character/ObjectMotion.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/Assets.h"

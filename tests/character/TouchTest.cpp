@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "PetFixture.h"
+#include "care/ObjectMotion.h"
 #include "catalogue/SoundSwitch.h"
-#include "character/ObjectMotion.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/Light.h"
 #include "engine/sound/AudioSource.h"

@@ -2,8 +2,8 @@
 // the counter shows them at once, the plush bunny hops, and the one-shot night light brings
 // the light back, wakes Cubby for 7 s and leaves its star behind.
 #include "PropsFixture.h"
+#include "care/AnimationEventTriggerScript.h"
 #include "care/SleepEnergy.h"
-#include "character/AnimationEventTriggerScript.h"
 #include "platform/render.h"
 
 namespace cubby::test {

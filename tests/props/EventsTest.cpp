@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "PropsFixture.h"
-#include "character/AnimationEventTriggerScript.h"
+#include "care/AnimationEventTriggerScript.h"
 #include "character/MainRoomAnimationsParameters.h"
 #include "character/PlaygroundAnimationsParameters.h"
 #include "character/SpriteAnimator.h"

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "../engine/Probe.h"
+#include "care/ObjectMotion.h"
 #include "character/AnimationHandler.h"
 #include "character/ExtraInteractions.h"
-#include "character/ObjectMotion.h"
 #include "engine/content/Registry.h"
 #include "room/RoomContext.h"
 #include "room/RoomHolds.h"

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "../startup/StartupFixture.h"
+#include "care/AnimationEventTriggerScript.h"
 #include "care/ChoseTextureButtons.h"
 #include "catalogue/CoinCounter.h"
 #include "catalogue/Wallet.h"
-#include "character/AnimationEventTriggerScript.h"
 #include "engine/render/TextMesh.h"
 #include "minigames/fairy/FairyGameManager.h"
 #include "minigames/jumper/EntryCounterScript.h"

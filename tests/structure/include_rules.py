@@ -47,7 +47,7 @@ SELF = "python3 tests/structure/include_rules.py"
 
 # Include arrows that still run up the order on main while they are being moved down. Each pair
 # is reported as a note, not a failure; delete a pair as soon as its last arrow has gone.
-STILL_ALLOWED = {("character", "care"), ("character", "shop"), ("care", "shop")}
+STILL_ALLOWED = {("care", "shop")}
 
 
 def folder_of(rel):

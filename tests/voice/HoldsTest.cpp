@@ -4,10 +4,10 @@
 #include <map>
 
 #include "VoiceFixture.h"
+#include "care/ObjectMotion.h"
 #include "catalogue/Scenes.h"
 #include "character/AnimationHandler.h"
 #include "character/ExtraInteractions.h"
-#include "character/ObjectMotion.h"
 #include "shop/CoinsPanel.h"
 #include "shop/PopupPanel.h"
 #include "voice/SoundAvailabilityDetection.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "../engine/Probe.h"
+#include "care/ObjectMotion.h"
 #include "character/AnimationHandler.h"
 #include "character/ExtraInteractions.h"
-#include "character/ObjectMotion.h"
 #include "engine/core/Engine.h"
 #include "platform/input.h"
 #include "platform/microphone.h"

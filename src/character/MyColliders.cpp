@@ -1,4 +1,4 @@
-#include "care/MyColliders.h"
+#include "character/MyColliders.h"
 
 #include "room/RoomContext.h"
 

@@ -1,4 +1,4 @@
-#include "character/ObjectMotion.h"
+#include "care/ObjectMotion.h"
 
 #include <cmath>
 

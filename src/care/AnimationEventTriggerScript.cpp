@@ -1,4 +1,4 @@
-#include "character/AnimationEventTriggerScript.h"
+#include "care/AnimationEventTriggerScript.h"
 
 #include "care/SleepEnergy.h"
 #include "catalogue/SoundSwitch.h"
@@ -8,6 +8,7 @@
 #include "platform/audio.h"
 #include "platform/store.h"
 #include "platform/ui.h"
+#include "room/RoomContext.h"
 #include "shop/RoomUIManager.h"
 
 namespace cubby {
@@ -99,7 +100,7 @@ void AnimationEventTriggerScript::BonusCoin() {
 
 void AnimationEventTriggerScript::BonusCoinEnded() {
     gameObject()->setActive(false);
-    if (RoomUIManager* room = RoomUIManager::instance.get()) room->LightOnOff();
+    if (RoomContext* room = RoomContext::current(); room && room->switchLight) room->switchLight();
 }
 
 void AnimationEventTriggerScript::collectButton(bool pressable) {
