@@ -9,7 +9,6 @@
 #include "platform/store.h"
 #include "platform/ui.h"
 #include "room/RoomContext.h"
-#include "shop/RoomUIManager.h"
 
 namespace cubby {
 
