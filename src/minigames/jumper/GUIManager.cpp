@@ -89,8 +89,12 @@ void GUIManager::start() {
 
 void GUIManager::onDestroy() {
     // A reload of the jumper (restart, quit) pauses it again in the new scene's set-up, before
-    // anything is mixed; every other scene has its own sound setting ("Sound" in the house).
-    if (AudioListener::pause()) AudioListener::setPause(false);
+    // anything is mixed; every other scene has its own sound setting ("Sound" in the house). A
+    // pause the jumper did not make (a full-screen advert's) is left to its owner.
+    if (holdsTheSound_) {
+        holdsTheSound_ = false;
+        AudioListener::setPause(false);
+    }
 }
 
 // Panels ------------------------------------------------------------------------------------
@@ -179,12 +183,14 @@ void GUIManager::resumeButtonClicked() {
 
 void GUIManager::turnOnSound() {
     isSoundOn = true;
+    holdsTheSound_ = false;
     AudioListener::setPause(false);
     PlayerPrefs::SetInt(kSoundOn, 1);
 }
 
 void GUIManager::turnOffSound() {
     isSoundOn = false;
+    holdsTheSound_ = true;
     AudioListener::setPause(true);
     PlayerPrefs::SetInt(kSoundOn, 0);
 }

@@ -66,6 +66,8 @@ class GUIManager : public Component {
     void onDestroy() override;
 
   private:
+    /// The jumper's switch holds the app's audio paused (and nothing else has since lifted it).
+    static inline bool holdsTheSound_ = false;
     void countLeaving();
     void openLink(bool rate);
 };
