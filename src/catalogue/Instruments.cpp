@@ -1,5 +1,7 @@
 #include "catalogue/Instruments.h"
 
+#include "platform/assert.h"
+
 namespace cubby {
 namespace {
 
@@ -77,6 +79,8 @@ std::span<const Instrument> Instruments::all() {
 }
 
 const Instrument& Instruments::of(InstrumentId id) {
+    CUBBY_ASSERT(static_cast<std::size_t>(id) < std::size(kTable),
+                 "an InstrumentId that is not one of the list's");
     return kTable[static_cast<std::size_t>(id)];
 }
 

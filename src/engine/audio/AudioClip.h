@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Assert.h"
+
 namespace cubby::audio {
 
 class AudioClip {
@@ -81,6 +83,8 @@ class AudioClip {
     std::span<const int16_t> pcm16() const;
     /// Sample of one frame and channel, no bounds check beyond an assertion.
     float sample(int frame, int channel) const {
+        CUBBY_ASSERT(frame >= 0 && frame < samples_ && channel >= 0 && channel < channels_,
+                     "a sample read outside the clip: frame < samples(), channel < channels()");
         loadAudioData();
         size_t i = static_cast<size_t>(frame) * static_cast<size_t>(channels_) +
                    static_cast<size_t>(channel);

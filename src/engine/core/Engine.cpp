@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Assert.h"
 #include "engine/core/Time.h"
 #include "engine/input/BackKey.h"
 #include "engine/input/Input.h"
@@ -18,6 +19,8 @@ Engine& Engine::get() {
 Engine::Engine() : modules_(standardModules()) {}
 
 void Engine::step(float realStep) {
+    CUBBY_ASSERT(!inFrame_, "a frame stepped from inside a frame; step only from the game loop");
+    inFrame_ = true;
     World& w = World::get();
     Time::advance(realStep);
     Input::beginFrame();
@@ -49,6 +52,7 @@ void Engine::step(float realStep) {
     w.flushDestroys();
     SceneManager::get().endOfFrame();
     for (auto* m : modules_) m->frameEnd();
+    inFrame_ = false;
 }
 
 }  // namespace cubby

@@ -31,8 +31,10 @@ class Engine {
     static Engine& get();
     /// The modules in the order they run at each point of the frame.
     const std::vector<EngineModule*>& modules() const { return modules_; }
-    /// Runs one frame that took `realStep` seconds of real time.
+    /// Runs one frame that took `realStep` seconds of real time. Never from inside a frame.
     void step(float realStep);
+    /// A frame is running (its components, routines, modules or end-of-frame work).
+    bool inFrame() const { return inFrame_; }
     /// Physics steps still owed (game seconds).
     float fixedAccumulator() const { return accumulator_; }
     /// Forgets the accumulated step (tests).
@@ -45,6 +47,7 @@ class Engine {
 
     std::vector<EngineModule*> modules_;
     float accumulator_ = 0;
+    bool inFrame_ = false;
 };
 
 }  // namespace cubby

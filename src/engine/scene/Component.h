@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Assert.h"
 #include "engine/core/Routine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
@@ -40,8 +41,8 @@ class Component : public std::enable_shared_from_this<Component> {
     Component& operator=(const Component&) = delete;
 
     GameObject* gameObject() const { return owner_; }
-    Transform& transform() const { return owner_->transform; }
-    const std::string& name() const { return owner_->name; }
+    Transform& transform() const { return owner()->transform; }
+    const std::string& name() const { return owner()->name; }
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
@@ -54,7 +55,7 @@ class Component : public std::enable_shared_from_this<Component> {
 
     template <class T>
     T* getComponent() const {
-        return owner_->getComponent<T>();
+        return owner()->getComponent<T>();
     }
 
     // Lifecycle ---------------------------------------------------------------------------
@@ -115,6 +116,12 @@ class Component : public std::enable_shared_from_this<Component> {
   private:
     friend class World;
     friend class GameObject;
+    /// The object this component belongs to: one made in code must be added to an object
+    /// (GameObject::addComponent) before it is used as part of one.
+    GameObject* owner() const {
+        CUBBY_ASSERT(owner_, "a component used before it was added to an object");
+        return owner_;
+    }
     GameObject* owner_ = nullptr;
     const TypeInfo* type_ = nullptr;
     bool enabled_ = true;

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "engine/base/Assert.h"
+
 namespace cubby {
 
 template <class T>
@@ -22,8 +24,14 @@ class Ref {
 
     /// The target, or nullptr once it is gone. The scene keeps it alive for the current frame.
     T* get() const { return p_.expired() ? nullptr : p_.lock().get(); }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    /// The live target; a Ref whose target is gone is a programmer error here (test it first,
+    /// or use get()).
+    T* operator->() const {
+        T* t = get();
+        CUBBY_ASSERT(t, "a Ref used with -> or * after its target was destroyed; test it first");
+        return t;
+    }
+    T& operator*() const { return *operator->(); }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }

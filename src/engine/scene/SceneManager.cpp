@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Assert.h"
 #include "engine/base/Log.h"
 #include "engine/content/Assets.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/content/JsonContent.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/scene/World.h"
 
@@ -100,6 +102,9 @@ std::shared_ptr<AsyncOperation> SceneManager::loadSceneAsync(int buildIndex) {
 }
 
 bool SceneManager::loadSceneNow(const std::string& name) {
+    CUBBY_ASSERT(!Engine::get().inFrame(),
+                 "loadSceneNow inside a frame would rebuild the tree while it is walked; a "
+                 "component calls loadScene, which switches at the end of the frame");
     if (buildIndexOf(name) < 0) {
         Log::line("The scene \"" + name + "\" is not in the build list (content/build.json).");
         return false;

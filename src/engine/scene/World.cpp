@@ -4,6 +4,7 @@
 #include <functional>
 #include <set>
 
+#include "engine/base/Assert.h"
 #include "engine/base/Log.h"
 #include "engine/content/Registry.h"
 #include "engine/core/Time.h"
@@ -129,6 +130,8 @@ void World::activateStaged(const std::vector<GameObject*>& roots) {
 }
 
 void World::attachComponent(GameObject* g, std::shared_ptr<Component> c, std::type_index type) {
+    CUBBY_ASSERT(g && c, "a component is attached to an object: both must be there");
+    CUBBY_ASSERT(!c->owner_, "a component belongs to one object; make a new one for another");
     structureChanged();
     c->owner_ = g;
     c->type_ = Registry::get().find(type);
