@@ -1,5 +1,6 @@
 #include "ads/AdvertisementsManager.h"
 
+#include "catalogue/GrownUpSettings.h"
 #include "catalogue/Scenes.h"
 #include "catalogue/Wallet.h"
 #include "platform/crosspromo.h"
@@ -139,7 +140,7 @@ void AdvertisementsManager::RequestInterstitial(int slot) {
 }
 
 bool AdvertisementsManager::ShowInterstitial(int slot) {
-    if (slot < 1 || slot > 4) return false;
+    if (slot < 1 || slot > 4 || !GrownUpSettings::advertsOn()) return false;
     PrimaryInterstitial* ad = interstitials_[slot - 1].get();
     if (!ad || !ad->isLoaded()) return false;
     overlayUp();
@@ -166,7 +167,7 @@ void AdvertisementsManager::RequestIronSourceInterstitial() {
 }
 
 bool AdvertisementsManager::ShowIronSourceInterstitial() {
-    if (!MediationAds::isInterstitialReady()) return false;
+    if (!GrownUpSettings::advertsOn() || !MediationAds::isInterstitialReady()) return false;
     overlayUp();
     MediationAds::showInterstitial();
     return true;
@@ -195,18 +196,27 @@ void AdvertisementsManager::RequestRewardBasedVideo() {
 
 bool AdvertisementsManager::ShowAdmobRewardedVideo_1() {
     PrimaryRewardedVideo& v = PrimaryRewardedVideo::instance();
-    if (!v.isLoaded()) return false;
+    if (!GrownUpSettings::advertsOn() || !v.isLoaded()) return false;
     v.show();
     return true;
 }
 
 bool AdvertisementsManager::ShowIronSourceRewardedVideo_1() {
-    if (!MediationAds::isRewardedVideoAvailable()) return false;
+    if (!GrownUpSettings::advertsOn() || !MediationAds::isRewardedVideoAvailable()) return false;
     MediationAds::showRewardedVideo();
     return true;
 }
 
 void AdvertisementsManager::ShowRewardedVideo() {
+    if (!GrownUpSettings::advertsOn()) {
+        // With the adverts off the free coins still come, after as long as a video would run;
+        // presses meanwhile add nothing.
+        if (freeCoinsIn_ < 0) {
+            freeCoinsIn_ = kFreeCoinsWait;
+            Log::line("Adverts are off: the free coins come without a video.");
+        }
+        return;
+    }
     if (!ShowIronSourceRewardedVideo_1()) ShowAdmobRewardedVideo_1();
 }
 
@@ -229,7 +239,11 @@ void AdvertisementsManager::RequestBanner() {
 }
 
 void AdvertisementsManager::ShowAdMobBanner() {
-    if (banner_) banner_->show();
+    if (!banner_) return;
+    if (GrownUpSettings::advertsOn())
+        banner_->show();
+    else
+        banner_->hide();
 }
 
 void AdvertisementsManager::HideAdMobBanner() {
@@ -284,6 +298,10 @@ void AdvertisementsManager::ShowMiniGame4Interstitial() {
 // Every frame ------------------------------------------------------------------------------------
 
 void AdvertisementsManager::update() {
+    if (freeCoinsIn_ >= 0) {
+        freeCoinsIn_ -= Time::unscaledDeltaTime();
+        if (freeCoinsIn_ < 0) shouldRewardUser = true;
+    }
     if (shouldRewardUser) {
         shouldRewardUser = false;
         Reward();

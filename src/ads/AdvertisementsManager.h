@@ -118,6 +118,10 @@ class AdvertisementsManager : public Component {
     void lateUpdate() override;
 
   private:
+    /// With the adverts off, free coins come this many seconds after the press (a video's time).
+    static constexpr float kFreeCoinsWait = 5.0f;
+    /// Seconds until the free coins come with the adverts off (-1: none asked for).
+    float freeCoinsIn_ = -1;
     void sceneLoaded(const std::string& name);
     void overlayUp();
     /// The rationing of mini-games 2 to 4: every request asks, the primary network on every

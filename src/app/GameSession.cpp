@@ -16,6 +16,7 @@
 #include "engine/services/Services.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/Store.h"
+#include "grownups/PlayClock.h"
 
 #ifndef CUBBY_DEFAULT_CONTENT
 #define CUBBY_DEFAULT_CONTENT "content"
@@ -97,6 +98,8 @@ bool GameSession::boot() {
     }
     store_ = std::make_unique<Store>(storeFile_);
     PlayerPrefs::use(store_.get());
+    // The grown-ups' volumes, play limit and bedtime hold from the first scene on.
+    PlayClock::install();
 
     // The store is written back whenever the game might be left: scene change, pause, quit.
     SceneManager::get().beforeSwitch = [this] { store_->save(); };

@@ -4,4 +4,6 @@
 // pause and on quit, each time in one transaction.
 #pragma once
 
+#include "engine/services/FileChooser.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/store/SaveCopy.h"

@@ -7,7 +7,7 @@ Layers point down: game -> platform -> engine -> drivers.
   - the engine never includes game code, platform/ or app/; only engine/sdl/ includes SDL;
   - app/ may include anything but SDL.
 Among the game folders, a folder includes itself and the folders below it, never one above:
-  minigames/{jumper,ninja,fairy} (siblings, never each other) > shop > care > voice > character
+  {minigames/{jumper,ninja,fairy}, grownups} (siblings, never each other) > shop > care > voice > character
   > startup > ads > effects > room > catalogue > platform
 
 Every include is resolved as the compiler does: a quoted one against the including file's own
@@ -24,7 +24,7 @@ import sys
 
 # Top to bottom. Folders on one row are siblings: each may include those below, never each other.
 ORDER = [
-    ["minigames/jumper", "minigames/ninja", "minigames/fairy"],
+    ["minigames/jumper", "minigames/ninja", "minigames/fairy", "grownups"],
     ["shop"],
     ["care"],
     ["voice"],

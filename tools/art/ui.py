@@ -255,6 +255,16 @@ def ic_cog(d):
             circle(60, 60, 12, fill="#8fa0b8", **O4)]
 
 
+def ic_minus(d):
+    return [rect(28, 50, 64, 20, 10, fill=WHITE, **O4)]
+
+
+def ic_plus(d):
+    return [path(P("M", 50, 28, "L", 70, 28, "L", 70, 50, "L", 92, 50, "L", 92, 70, "L", 70, 70,
+                   "L", 70, 92, "L", 50, 92, "L", 50, 70, "L", 28, 70, "L", 28, 50, "L", 50, 50,
+                   "Z"), fill=WHITE, **O4)]
+
+
 def ic_exit(d):
     return [rect(30, 28, 40, 64, 6, fill="#c98a4b", **O5),
             circle(60, 62, 4, fill=INK),
@@ -458,6 +468,8 @@ def write_all(cat):
         ("arrowLeft", "orange", arrow(-1), "wardrobe: slide left"),
         ("arrowRight", "orange", arrow(1), "wardrobe: slide right"),
         ("collectCoins", "green", ic_collect, "collect the sleep-bonus coin"),
+        ("stepDown", "orange", ic_minus, "the grown-ups' page: one step less"),
+        ("stepUp", "orange", ic_plus, "the grown-ups' page: one step more"),
         ("settings", "grey", ic_cog, "the room's settings (a cog): the grown-ups' page, behind "
          "the grown-up gate"),
     ]

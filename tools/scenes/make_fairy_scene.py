@@ -220,7 +220,7 @@ def scene():
                             "soundSpriteOff": "art/ui/soundOff.svg",
                             "soundButton": "UICanvas/MainPanel/Button - Sound"}], children=[
             obj("BgMusic", comps=[{"type": "AudioSource", "clip": "sounds/fairyMusic.wav",
-                                   "loop": True, "volume": 0.7}]),
+                                   "bus": "music", "loop": True, "volume": 0.7}]),
             obj("BirdFly", comps=[{"type": "AudioSource", "clip": "sounds/fairyFlight.wav"}]),
             obj("WinState", comps=[{"type": "AudioSource", "clip": "sounds/fairyWin.wav"}]),
             obj("ButtonSound", comps=[{"type": "AudioSource", "clip": "sounds/fairyClick.wav"}]),

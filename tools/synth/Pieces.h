@@ -24,6 +24,8 @@ Track flutePiece();
 
 // Scene music (ScenePieces.cpp)
 Track titleMusic();
+Track goodnight();
+Track sleepyMumble();
 Track bedroomAmbient();
 Track alphabetSong();
 Track danceLoop();

@@ -22,6 +22,8 @@ const std::vector<SoundEntry>& soundList() {
         {"dance", danceLoop, true, "dance music: four-on-the-floor beat, bass and xylophone hook"},
         {"headhit", headhit, false, "stars circling the head: a falling twinkle and two tweets"},
         {"wakeUp", wakeUp, false, "a big yawn and a good-morning chime"},
+        {"goodnight", goodnight, false, "bedtime: a long yawn and a sung \"night-night\""},
+        {"sleepyMumble", sleepyMumble, false, "a sleepy \"mm-mmh\" when he is touched asleep"},
         {"towel", towel, false, "three soft rubs of a towel"},
         {"ball", ball, false, "a rubber ball bouncing to rest"},
         {"violin", violinPiece, true, "bowed violin melody with vibrato over a low violin line"},

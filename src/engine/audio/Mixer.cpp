@@ -29,6 +29,10 @@ void Mixer::setMasterVolume(float volume) {
     masterVolume_ = std::clamp(volume, 0.0f, 1.0f);
 }
 
+void Mixer::setBusVolume(Bus bus, float volume) {
+    busVolume_[static_cast<size_t>(bus)] = std::clamp(volume, 0.0f, 1.0f);
+}
+
 void Mixer::notifyClipStarted(const std::string& name) const {
     if (clipStarted_) clipStarted_(name);
 }
@@ -48,7 +52,9 @@ void Mixer::mix(float* out, int frames, int channels) {
         scratch_.resize(stereo);
     }
     std::fill(bus_.begin(), bus_.begin() + static_cast<long>(stereo), 0.0f);
-    for (auto& v : voices_) v->render(bus_.data(), scratch_.data(), frames, kRate);
+    for (auto& v : voices_)
+        v->render(bus_.data(), scratch_.data(), frames, kRate,
+                  busVolume_[static_cast<size_t>(v->bus())]);
 
     const float gain = masterVolume_;
     for (int f = 0; f < frames; ++f) {

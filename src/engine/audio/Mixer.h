@@ -1,5 +1,6 @@
 // The game's mixer: float samples at 44100 Hz, pulled by an output driver with mix(). It owns
-// the voices (Mixer::createVoice), applies the listener pause and the master volume, and tells a
+// the voices (Mixer::createVoice), applies the three bus volumes (music, sounds, the cub's
+// voice), the listener pause and the master volume, and tells a
 // hook which clip starts each time one starts (the script runner's "print sounds").
 //
 // Everything runs on the main loop: drivers call mix() from there (the SDL driver queues audio
@@ -7,6 +8,7 @@
 // runs on another thread.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -46,6 +48,9 @@ class Mixer {
     /// Gain on the whole mix, clamped to [0, 1].
     void setMasterVolume(float volume);
     float masterVolume() const { return masterVolume_; }
+    /// Gain on one bus (music, sounds, the cub's voice), clamped to [0, 1]; under the master.
+    void setBusVolume(Bus bus, float volume);
+    float busVolume(Bus bus) const { return busVolume_[static_cast<size_t>(bus)]; }
 
     /// Called with the clip's name each time a voice starts a clip (play or playOneShot).
     using ClipStartedHook = std::function<void(const std::string& clipName)>;
@@ -64,6 +69,7 @@ class Mixer {
     std::vector<float> scratch_;
     bool listenerPaused_ = false;
     float masterVolume_ = 1.0f;
+    std::array<float, kBusCount> busVolume_{1.0f, 1.0f, 1.0f};
     ClipStartedHook clipStarted_;
     int64_t framesMixed_ = 0;
 };

@@ -224,7 +224,7 @@ int Voice::liveFrameBudget(int frames, double step) {
     return frames;
 }
 
-void Voice::render(float* bus, float* scratch, int frames, int outRate) {
+void Voice::render(float* bus, float* scratch, int frames, int outRate, float busGain) {
     bool mainActive = playing_ && !paused_ && clip_;
     bool shotsActive = !oneShots_.empty() && !paused_;
     if (!mainActive && !shotsActive) {
@@ -255,8 +255,8 @@ void Voice::render(float* bus, float* scratch, int frames, int outRate) {
         std::erase_if(oneShots_, [](const OneShot& s) { return !s.clip; });
     }
     if (produced > 0) history_.push(scratch, produced);
-    if (!mute_) {
-        for (size_t i = 0; i < static_cast<size_t>(frames) * 2; ++i) bus[i] += scratch[i];
+    if (!mute_ && busGain > 0.0f) {
+        for (size_t i = 0; i < static_cast<size_t>(frames) * 2; ++i) bus[i] += scratch[i] * busGain;
     }
 }
 

@@ -31,6 +31,11 @@ namespace cubby::audio {
 
 class Mixer;
 
+/// The mixer's three buses, each with its own volume: the music, every other sound, and the
+/// cub's voice (what he repeats back). A voice plays on one of them.
+enum class Bus { Sounds = 0, Music = 1, Voice = 2 };
+inline constexpr int kBusCount = 3;
+
 class Voice {
   public:
     static constexpr float kMaxPitch = 4.0f;
@@ -54,6 +59,9 @@ class Voice {
     float pitch() const { return pitch_; }
     void setMute(bool mute) { mute_ = mute; }
     bool mute() const { return mute_; }
+    /// The bus it plays on (Sounds unless set). Output data is taken before the bus volume.
+    void setBus(Bus bus) { bus_ = bus; }
+    Bus bus() const { return bus_; }
 
     /// Starts the clip (see the header comment for where). With no clip: a log line, no sound.
     void play();
@@ -105,7 +113,7 @@ class Voice {
 
     /// Renders `frames` frames at `outRate` into `scratch` (stereo, overwritten), remembers them
     /// and adds them to `bus` unless muted.
-    void render(float* bus, float* scratch, int frames, int outRate);
+    void render(float* bus, float* scratch, int frames, int outRate, float busGain = 1.0f);
     /// Frames of the clip the voice may play now, given a live recording into it.
     int liveFrameBudget(int frames, double step);
 
@@ -115,6 +123,7 @@ class Voice {
     float volume_ = 1.0f;
     float pitch_ = 1.0f;
     bool mute_ = false;
+    Bus bus_ = Bus::Sounds;
     bool playing_ = false;
     bool paused_ = false;
     double position_ = 0;

@@ -5,6 +5,12 @@
 
 namespace cubby {
 
+namespace audio {
+std::vector<std::pair<const char*, Bus>> cubbyEnumNames(Bus) {
+    return {{"sounds", Bus::Sounds}, {"music", Bus::Music}, {"voice", Bus::Voice}};
+}
+}  // namespace audio
+
 CUBBY_COMPONENT(AudioSource) {
     b.field("clip", &AudioSource::clip);
     b.field("loop", &AudioSource::loop);
@@ -12,6 +18,7 @@ CUBBY_COMPONENT(AudioSource) {
     b.field("pitch", &AudioSource::pitch);
     b.field("mute", &AudioSource::mute);
     b.field("playOnAwake", &AudioSource::playOnAwake);
+    b.field("bus", &AudioSource::bus);
     b.op("Play", &AudioSource::Play);
     b.op("Stop", &AudioSource::Stop);
     b.op("Pause", &AudioSource::Pause);
@@ -38,6 +45,7 @@ void AudioSource::sync() const {
     voice_->setVolume(volume);
     voice_->setPitch(pitch);
     voice_->setMute(mute);
+    voice_->setBus(bus);
 }
 
 void AudioSource::lateUpdate() {
@@ -117,6 +125,12 @@ void AudioListener::setVolume(float v) {
 }
 float AudioListener::volume() {
     return AudioSystem::mixer().masterVolume();
+}
+void AudioListener::setBusVolume(AudioBus bus, float v) {
+    AudioSystem::mixer().setBusVolume(bus, v);
+}
+float AudioListener::busVolume(AudioBus bus) {
+    return AudioSystem::mixer().busVolume(bus);
 }
 
 }  // namespace cubby

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -15,6 +16,12 @@ namespace cubby {
 
 using AudioClip = audio::AudioClip;
 using FftWindow = audio::FftWindow;
+using AudioBus = audio::Bus;
+
+namespace audio {
+/// "sounds", "music" and "voice" in content.
+std::vector<std::pair<const char*, Bus>> cubbyEnumNames(Bus);
+}  // namespace audio
 
 class AudioSource : public Component {
   public:
@@ -24,6 +31,9 @@ class AudioSource : public Component {
     float pitch = 1;
     bool mute = false;
     bool playOnAwake = false;
+    /// The mixer bus it plays on, whose volume the grown-ups set: the music, the cub's voice,
+    /// or (the default) the other sounds.
+    AudioBus bus = AudioBus::Sounds;
 
     void Play();
     void Stop();
@@ -55,6 +65,9 @@ class AudioListener {
     static bool pause();
     static void setVolume(float v);
     static float volume();
+    /// One bus's volume (0 .. 1), under the listener's.
+    static void setBusVolume(AudioBus bus, float v);
+    static float busVolume(AudioBus bus);
 };
 
 }  // namespace cubby

@@ -745,6 +745,22 @@ std::optional<std::map<std::string, std::variant<int, std::string>>> readBackup(
     return out;
 }
 
+/// The file opened read-only as it is: a store left by a crash keeps its -wal and reads whole;
+/// a copy with no side files reads as an unchanging file.
+sqlite3* openForCheck(const fs::path& file) {
+    for (const char* extra : {"?mode=ro", "?immutable=1"}) {
+        sqlite3* db = nullptr;
+        std::string uri = "file:" + file.string() + extra;
+        if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
+                SQLITE_OK &&
+            sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) ==
+                SQLITE_OK)
+            return db;
+        sqlite3_close_v2(db);
+    }
+    return nullptr;
+}
+
 std::string describeValue(const std::variant<int, std::string>& v) {
     if (const int* i = std::get_if<int>(&v)) return std::to_string(*i);
     return "\"" + std::get<std::string>(v) + "\"";
@@ -1012,6 +1028,55 @@ bool Store::moveAside(fs::path& movedTo, std::string& error) const {
         }
     }
     return true;
+}
+
+std::optional<Store::Values> Store::readChecked(const fs::path& file, std::string& why) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) {
+        why = "there is no file " + file.string();
+        return std::nullopt;
+    }
+    char head[16] = {};
+    std::ifstream in(file, std::ios::binary);
+    static const char kMagic[16] = "SQLite format 3";
+    if (!in.read(head, sizeof head) || std::memcmp(head, kMagic, sizeof head) != 0) {
+        why = file.string() + " is not a saved game of Cubby's House";
+        return std::nullopt;
+    }
+    sqlite3* db = openForCheck(file);
+    if (!db) {
+        why = file.string() + " cannot be read";
+        return std::nullopt;
+    }
+    std::optional<Values> out;
+    sqlite3_stmt* check = nullptr;
+    bool whole = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
+                 sqlite3_step(check) == SQLITE_ROW && columnText(check, 0) == "ok";
+    sqlite3_finalize(check);
+    sqlite3_stmt* rows = nullptr;
+    if (!whole) {
+        why = file.string() + " is damaged";
+    } else if (sqlite3_prepare_v2(db, kSelectAll, -1, &rows, nullptr) != SQLITE_OK) {
+        why = file.string() + " is not a saved game of Cubby's House";
+    } else {
+        out.emplace();
+        int failed = 0;
+        while (sqlite3_step(rows) == SQLITE_ROW) {
+            RowRead row = readRow(rows, true);
+            if (row.state == RowRead::State::Whole)
+                out->insert_or_assign(std::move(row.key), std::move(row.value));
+            else
+                ++failed;
+        }
+        if (failed) {
+            why = file.string() + " is damaged: " + std::to_string(failed) +
+                  (failed == 1 ? " value fails its check" : " values fail their check");
+            out.reset();
+        }
+    }
+    sqlite3_finalize(rows);
+    sqlite3_close_v2(db);
+    return out;
 }
 
 }  // namespace cubby

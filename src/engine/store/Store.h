@@ -72,6 +72,13 @@ class Store {
     /// what it was, or why not. No store may have the file open.
     static bool restoreBackup(const std::filesystem::path& file, int number, std::string& report);
 
+    using Values = std::map<std::string, std::variant<int, std::string>>;
+    /// Every key and its value.
+    const Values& values() const { return values_; }
+    /// Reads a store file without changing it or its side files: every row must pass its
+    /// check. Nothing, and `why`, when the file is not a whole store of this game.
+    static std::optional<Values> readChecked(const std::filesystem::path& file, std::string& why);
+
     /// Every key and its value as text, sorted by key (the developer overlay and tests use it).
     std::vector<std::pair<std::string, std::string>> entries() const;
     const std::filesystem::path& file() const { return file_; }

@@ -34,6 +34,7 @@ void MenuScene::start() {
     ninja2 = GameObject::find("n14");
     startRoutine(decorativeLoop(), "decorativeLoop");
     AudioSource* s = NinjaStage::addSource(gameObject(), musicClip, true);
+    if (s) s->bus = AudioBus::Music;
     musicSource = s;
     if (musicOn && s) s->Play();
     Time::setTimeScale(1);

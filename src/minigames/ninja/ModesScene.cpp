@@ -14,6 +14,7 @@ CUBBY_COMPONENT(ModesScene) {
 void ModesScene::start() {
     NinjaStage::enterLandscape();
     AudioSource* s = NinjaStage::addSource(gameObject(), musicClip, true);
+    if (s) s->bus = AudioBus::Music;
     musicSource = s;
     if (MenuScene::musicOn && s) s->Play();
 }

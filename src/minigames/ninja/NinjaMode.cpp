@@ -74,6 +74,7 @@ void NinjaMode::start() {
     p.scene = std::static_pointer_cast<NinjaMode>(shared_from_this());
     p.hitSource = NinjaStage::addSource(gameObject(), hitClip, false);
     AudioSource* music = NinjaStage::addSource(gameObject(), musicClip, true);
+    if (music) music->bus = AudioBus::Music;
     p.musicSource = music;
     if (MenuScene::musicOn && music) music->Play();
 
