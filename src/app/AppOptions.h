@@ -21,6 +21,8 @@ struct AppOptions {
     std::optional<int> restoreBackup;   // --restore-backup: 0 lists the backups, N restores one
     std::string ads = "on";             // on, off or never-ready
     std::string grownUpGate = "on";     // on or off
+    std::string exportSave;             // --export-save: write a copy of the saved game here
+    std::string importSave;             // --import-save: read the saved game from this copy
 };
 
 }  // namespace cubby

@@ -7,6 +7,7 @@
 #include "app/AppOptions.h"
 #include "app/GameLoop.h"
 #include "app/RestoreBackup.h"
+#include "app/SaveCopyCommand.h"
 #include "app/ScriptRunner.h"
 
 #ifndef CUBBY_VERSION
@@ -61,6 +62,11 @@ int main(int argc, char** argv) {
     app.add_option("--grown-up-gate", o.grownUpGate,
                    "Ask a grown-up before an outside address opens: on or off (tests, kiosks)")
         ->check(CLI::IsMember({"on", "off"}));
+    auto* exportSave = app.add_option("--export-save", o.exportSave,
+                                      "Write a copy of the saved game to FILE and exit");
+    app.add_option("--import-save", o.importSave,
+                   "Read the saved game from a copy in FILE (checked first) and exit")
+        ->excludes(exportSave);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -79,5 +85,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (o.restoreBackup) return cubby::runRestoreBackup(o);
+    if (!o.exportSave.empty() || !o.importSave.empty()) return cubby::runSaveCopy(o);
     return cubby::runGame(o);
 }

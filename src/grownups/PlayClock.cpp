@@ -40,6 +40,7 @@ void PlayClock::install() {
     static int listener = -1;
     SceneManager::get().removeSceneLoaded(listener);
     listener = SceneManager::get().addSceneLoaded([](SceneInfo&) {
+        GrownUpSettings::applyVolumes();  // a copy read back, or a test's store, may differ
         if (instance.get()) return;
         GameObject* g = instantiate("GrownUpsClock");
         if (!g) {
