@@ -55,6 +55,8 @@ class AdvertisementsManager : public Component {
 
     // State.
     bool shouldRewardUser = false;
+    /// With the adverts off, free coins come this many seconds after the press (a video's time).
+    static constexpr float kFreeCoinsWait = 5.0f;
     Ref<GameObject> homeAdsTime;
     Ref<GameObject> restartAdsTime;
     float nextAd = 0;
@@ -118,8 +120,6 @@ class AdvertisementsManager : public Component {
     void lateUpdate() override;
 
   private:
-    /// With the adverts off, free coins come this many seconds after the press (a video's time).
-    static constexpr float kFreeCoinsWait = 5.0f;
     /// Seconds until the free coins come with the adverts off (-1: none asked for).
     float freeCoinsIn_ = -1;
     void sceneLoaded(const std::string& name);

@@ -159,11 +159,16 @@ void GrownUpsPage::VoiceUp() {
 void GrownUpsPage::ToggleMicrophone() {
     const bool on = !GrownUpSettings::microphoneOn();
     GrownUpSettings::setMicrophone(on);
-    // Switched off: the listening under way ends now, and the recording with it.
-    if (!on)
-        World::get().forEachDepthFirst([](GameObject* g) {
-            if (auto* loop = g->getComponent<VoiceRecognitionRepeating>()) loop->StopIt();
-        });
+    // Switched off: the listening under way ends now, and the recording with it; switched on:
+    // the microphone starts again (he listens once the page is closed).
+    World::get().forEachDepthFirst([on](GameObject* g) {
+        if (auto* loop = g->getComponent<VoiceRecognitionRepeating>()) {
+            if (on)
+                loop->Record();
+            else
+                loop->StopIt();
+        }
+    });
     changed();
 }
 

@@ -16,6 +16,7 @@
 // its flag here and sets it, so the voice loop never has to know it.
 #pragma once
 
+#include "catalogue/GrownUpSettings.h"
 #include "platform/scene.h"
 
 namespace cubby {
@@ -29,13 +30,14 @@ struct PetHolds {
 };
 
 // The reasons Cubby may not listen, first match wins: X(Name, when it holds).
-#define CUBBY_LISTEN_HOLDS(X)                   \
-    X(PetBusy, RoomHolds::pet().suspendActions) \
-    X(Slap, RoomHolds::pet().isPlayingSlapAnim) \
-    X(Popup, RoomHolds::popupPanelActive)       \
-    X(CoinsPanel, RoomHolds::coinsPanelActive)  \
-    X(Tv, RoomHolds::tvOn)                      \
-    X(Flush, RoomHolds::flush)                  \
+#define CUBBY_LISTEN_HOLDS(X)                          \
+    X(MicrophoneOff, !GrownUpSettings::microphoneOn()) \
+    X(PetBusy, RoomHolds::pet().suspendActions)        \
+    X(Slap, RoomHolds::pet().isPlayingSlapAnim)        \
+    X(Popup, RoomHolds::popupPanelActive)              \
+    X(CoinsPanel, RoomHolds::coinsPanelActive)         \
+    X(Tv, RoomHolds::tvOn)                             \
+    X(Flush, RoomHolds::flush)                         \
     X(ToolDragged, RoomHolds::toolDragged)
 
 #define CUBBY_LISTEN_HOLD_ENUM(name, when) name,

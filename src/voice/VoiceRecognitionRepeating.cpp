@@ -205,7 +205,17 @@ void VoiceRecognitionRepeating::onApplicationPause(bool isPaused) {
 
 // Recording --------------------------------------------------------------------------------------
 
+// With the microphone switched off on the grown-ups' page no recording starts at all.
+bool VoiceRecognitionRepeating::microphoneOff() {
+    if (RoomHolds::whyNotListen() != ListenHold::MicrophoneOff) return false;
+    if (!loggedMicrophoneOff_)
+        Log::line("Cubby does not listen: the microphone is off on the grown-ups' page.");
+    loggedMicrophoneOff_ = true;
+    return true;
+}
+
 void VoiceRecognitionRepeating::Record() {
+    if (microphoneOff()) return;
     if (AnimationHandler* ah = controller()) ah->sinceLastInteraction = 0;
     AudioSource* src = listeningSource();
     if (src) src->setTimeSamples(0);
@@ -223,6 +233,7 @@ void VoiceRecognitionRepeating::Record() {
 }
 
 void VoiceRecognitionRepeating::RecordAgain() {
+    if (microphoneOff()) return;
     AudioSource* src = listeningSource();
     if (src) src->setTimeSamples(0);
     myTimeSamples = 0;

@@ -92,12 +92,15 @@ class VoiceRecognitionRepeating : public Component {
     bool heardAndIdle() const;
     bool controllerSoundPlaying() const;
     int position() const;
+    /// The grown-ups switched the microphone off (said once in the log).
+    bool microphoneOff();
 
     std::vector<float> samples_ = std::vector<float>(256);
     /// Set by StopIt and touches while a microphone start waits for its first samples, so that
     /// the listening routine does not begin behind their back.
     bool heldDuringStart_ = false;
     bool loggedSilentMicrophone_ = false;
+    bool loggedMicrophoneOff_ = false;
     bool loggedNoReplaySource_ = false;
     // Asked every frame: found again only when the tree changes.
     KeptSearch<AudioSource> listeningSource_, replaySource_;

@@ -145,7 +145,7 @@ def bedtime():
                             {"type": "Button", "transition": "None",
                              "onClick": [{"target": "BedtimeCanvas/Night",
                                           "component": "SleepyTaps", "op": "Mumble"}]}]),
-        obj("Button - Settings", comps=[rt((1, 1), (1, 1), (-60, -152), (68, 68)),
+        obj("Button - Settings", comps=[rt((0.5, 1), (0.5, 1), (150, -142), (60, 60)),
                                         image("art/ui/settings.svg"), {"type": "GrownUpsDoor"},
                                         button("BedtimeCanvas/Button - Settings", "GrownUpsDoor",
                                                "Open")]),

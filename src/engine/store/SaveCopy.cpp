@@ -44,6 +44,11 @@ bool SaveCopy::write(const Store& store, const fs::path& file, std::string& why)
         why = file.string() + " is a folder; name a file";
         return false;
     }
+    fs::path folder = file.parent_path();
+    if (!folder.empty() && !fs::is_directory(folder, ec)) {
+        why = "there is no folder " + folder.string();
+        return false;
+    }
     fs::path part = withSuffix(file, ".part-" + std::to_string(::getpid()));
     removeWithSides(part);
     {
