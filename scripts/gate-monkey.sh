@@ -35,6 +35,11 @@ sites=(
     'MiniGamesScene;tap "HubCanvas/Panel/Button - More";tap "HubCanvas/MoreGamesPanel/Card/Button - Link2"'
     'Main;tap "Canvas/MainScreenPanel/Button - Rate"'
     'Main;tap "Canvas/MainScreenPanel/Button - MoreApps"'
+    # The grown-ups' page: from the title's information pop-up and from each room's cog.
+    'MainScene;tap "TitleCanvas/Button - Info";tap "PopupCanvasInfo(Clone)/InfoPanel/Button - GrownUps"'
+    'MainRoom;tap "EpicBasicButtonCanvas(Clone)/OtherButtons/Button - Settings"'
+    'BathRoom;tap "EpicBasicButtonCanvas(Clone)/OtherButtons/Button - Settings"'
+    'BedRoom;tap "EpicBasicButtonCanvas(Clone)/OtherButtons/Button - Settings"'
 )
 
 run() {  # run NUMBER: one stretch on site NUMBER % sites
