@@ -86,21 +86,20 @@ void GrownUpsPage::onEnable() {
     // The room stands still under the page: no pet touches, no back key, no listening.
     heldPopupFlag_ = !PopupPanel::isPopupPanelActive;
     PopupPanel::isPopupPanelActive = true;
+    backLayer_.open(
+        this, [this] { Close(); }, "the grown-ups' page");
     if (copyStatus.get()) setText(copyStatus, "");
     refresh();
 }
 
 void GrownUpsPage::onDisable() {
+    backLayer_.close();
     if (heldPopupFlag_) PopupPanel::isPopupPanelActive = false;
     heldPopupFlag_ = false;
     if (shown.get() == this) shown = {};
 }
 
 void GrownUpsPage::update() {
-    if (Input::getKeyDown(Key::Escape)) {
-        Close();
-        return;
-    }
     // The play time goes on while the page is open.
     refreshIn_ -= Time::unscaledDeltaTime();
     if (refreshIn_ <= 0) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/audio.h"
+#include "platform/input.h"
 #include "platform/scene.h"
 
 namespace cubby {
@@ -61,6 +62,7 @@ class GrownUpsPage : public Component {
     void stepVolume(AudioBus bus, int by);
     void changed();
     bool heldPopupFlag_ = false;
+    BackKey::Layer backLayer_;
     float refreshIn_ = 0;
 };
 

@@ -76,6 +76,10 @@ GameObject* PlayClock::overlay() {
 void PlayClock::holdRoom(bool on) {
     // The room's own rule: with a pop-up up, the room buttons, the back key, touches on the pet
     // and the voice loop stand aside.
+    if (on && !backLayer_.isOpen())
+        backLayer_.open(
+            this, [] {}, "Cubby asleep for the night");
+    if (!on) backLayer_.close();
     if (on && !PopupPanel::isPopupPanelActive) {
         PopupPanel::isPopupPanelActive = true;
         heldPopupFlag_ = true;

@@ -10,6 +10,7 @@
 // is one in every scene loaded from then on.
 #pragma once
 
+#include "platform/input.h"
 #include "platform/scene.h"
 
 namespace cubby {
@@ -47,6 +48,8 @@ class PlayClock : public Component {
     bool bedroomOpening_ = false;
     bool settled_ = false;
     bool heldPopupFlag_ = false;
+    /// While he sleeps the back key is the night's: it does nothing.
+    BackKey::Layer backLayer_;
 };
 
 /// The bedtime overlay's full-screen button: a tap gets a sleepy mumble.
