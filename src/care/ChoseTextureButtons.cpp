@@ -6,7 +6,7 @@
 #include "platform/input.h"
 #include "platform/store.h"
 #include "platform/ui.h"
-#include "shop/PopupPanel.h"
+#include "room/Popups.h"
 
 namespace cubby {
 
@@ -125,11 +125,10 @@ void ChoseTextureButtons::BuyRoom() {
 
 void ChoseTextureButtons::showPopup(const std::string& myText, bool okCancelTrue) {
     // One pop-up at a time: a question asked while another card is up is dropped.
-    if (okCancelTrue && PopupPanel::isOneOpen()) return;
+    if (okCancelTrue && Popups::oneOpen && Popups::oneOpen()) return;
     GameObject* canvas = instantiate("PopupCanvas");
     GameObject* panel = canvas ? canvas->findChild("PopupPanel") : nullptr;
-    auto* p = panel ? panel->getComponent<PopupPanel>() : nullptr;
-    if (!p) {
+    if (!Popups::show || !Popups::show(panel, myText, okCancelTrue)) {
         Log::line(
             "The wardrobe could not open its pop-up (no PopupCanvas template with a "
             "PopupPanel): \"" +
@@ -137,7 +136,6 @@ void ChoseTextureButtons::showPopup(const std::string& myText, bool okCancelTrue
         return;
     }
     popupPanel = panel;
-    p->show(myText, okCancelTrue);
 }
 
 void ChoseTextureButtons::OnButton_Back() {

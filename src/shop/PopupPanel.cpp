@@ -4,6 +4,7 @@
 #include "platform/input.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "room/Popups.h"
 #include "shop/RoomUIManager.h"
 #include "shop/SceneLink.h"
 
@@ -23,6 +24,17 @@ CUBBY_COMPONENT(PopupPanel) {
     b.op("BuyRoom", &PopupPanel::BuyRoom);
     b.op("Cancel", &PopupPanel::Cancel);
 }
+
+// The card as the parts below the shop reach it (room/Popups.h).
+[[maybe_unused]] static const bool cubbyPopupsReachable = [] {
+    Popups::oneOpen = &PopupPanel::isOneOpen;
+    Popups::show = [](GameObject* panel, const std::string& text, bool question) {
+        auto* p = panel ? panel->getComponent<PopupPanel>() : nullptr;
+        if (p) p->show(text, question);
+        return p != nullptr;
+    };
+    return true;
+}();
 
 std::vector<Ref<PopupPanel>>& PopupPanel::shown() {
     static std::vector<Ref<PopupPanel>> v;

@@ -45,10 +45,6 @@ SOURCES = (".h", ".cpp", ".inl")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 SELF = "python3 tests/structure/include_rules.py"
 
-# Include arrows that still run up the order on main while they are being moved down. Each pair
-# is reported as a note, not a failure; delete a pair as soon as its last arrow has gone.
-STILL_ALLOWED = {("care", "shop")}
-
 
 def folder_of(rel):
     """The layer folder a path under src/ belongs to ("minigames/ninja", "engine", ...), or None."""
@@ -142,7 +138,7 @@ def main(argv):
         print(f"include_rules: no source folder {src}")
         return 2
 
-    problems, notes, arrows = [], [], []
+    problems, arrows = [], []
     unknown = set()
     for rel, line, target, resolved in includes(src):
         here = folder_of(rel)
@@ -159,10 +155,7 @@ def main(argv):
         there = folder_of(resolved) if resolved else None
         if there and back_arrow(here, there):
             arrows.append(f"src/{rel}:{line}: {here} -> {there} ({resolved})")
-            if (here, there) in STILL_ALLOWED:
-                notes.append(f"src/{rel}:{line}: {here} -> {there} is still allowed while it moves")
-            else:
-                problems.append(arrow_message(rel, line, here, there, resolved))
+            problems.append(arrow_message(rel, line, here, there, resolved))
 
     if arrows_only:
         print("\n".join(arrows) if arrows else "no include runs up the order of the game folders")
@@ -171,11 +164,6 @@ def main(argv):
     for name in sorted(unknown):
         problems.append(f"src/{name}: a folder the include rules do not know; add it to ORDER in "
                         "tests/structure/include_rules.py at its place among the game folders")
-    for pair in sorted(STILL_ALLOWED):
-        if not any(f": {pair[0]} -> {pair[1]} " in a for a in arrows):
-            notes.append(f"{pair[0]} -> {pair[1]} has no include left: delete it from STILL_ALLOWED")
-    for n in notes:
-        print("note: " + n)
     for p in problems:
         print(p)
     if problems:
