@@ -1,7 +1,5 @@
 #include "room/RoomContext.h"
 
-#include "catalogue/Scenes.h"
-
 namespace cubby {
 namespace {
 
@@ -28,13 +26,8 @@ std::string RoomContext::name() {
 }
 
 Room RoomContext::room() {
-    const std::string n = name();
-    if (n == Scenes::MAIN_ROOM) return Room::MainRoom;
-    if (n == Scenes::BATH_ROOM) return Room::BathRoom;
-    if (n == Scenes::BED_ROOM) return Room::BedRoom;
-    if (n == Scenes::GYM_ROOM) return Room::Gym;
-    if (n == Scenes::PLAYGROUND_ROOM) return Room::PlayGround;
-    return Room::Other;
+    const RoomRow* r = row();
+    return r ? r->id : Room::Other;
 }
 
 bool RoomContext::offered(const Instrument& in) {

@@ -20,12 +20,11 @@
 #include "catalogue/Instruments.h"
 #include "platform/scene.h"
 #include "room/RoomHolds.h"
+#include "room/Rooms.h"
 
 namespace cubby {
 
 class AnimationHandler;
-
-enum class Room { Other, MainRoom, BathRoom, BedRoom, Gym, PlayGround };
 
 /// One performance as this room has it (room scene settings, then what the set-up found).
 struct InstrumentOffer {
@@ -49,6 +48,8 @@ class RoomContext {
     /// The active scene's name ("MainRoom", "BathRoom", "BedRoom", "Gym", "PlayGround").
     static std::string name();
     static Room room();
+    /// The current room's row, or nullptr outside the rooms.
+    static const RoomRow* row() { return Rooms::byScene(name()); }
     static bool in(Room r) { return room() == r; }
 
     // What the room offers --------------------------------------------------------------------

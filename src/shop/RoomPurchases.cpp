@@ -22,12 +22,12 @@ struct Item {
 };
 
 bool find(RoomUIManager& r, const std::string& id, Item& out) {
-    if (id == Scenes::GYM_ROOM || id == Scenes::PLAYGROUND_ROOM) {
-        const bool gym = id == Scenes::GYM_ROOM;
+    if (const RoomRow* room = Rooms::byScene(id); room && room->forSale()) {
+        RoomUIManager::RoomButton& b = r.bar(room->id);
         out = {id,
-               gym ? &r.gymCost : &r.playgroundCost,
-               gym ? &r.gymLock : &r.playGroundLock,
-               gym ? "Gym" : "Playground room",
+               &b.cost,
+               &b.lock,
+               room->word,
                "Room Purchased Successfully..!",
                "You do not have enough coins to buy the room!"};
         return true;

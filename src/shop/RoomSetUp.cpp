@@ -103,13 +103,11 @@ void wireButtons(RoomUIManager& r) {
     using R = RoomUIManager;
     const std::string rooms = "RoomButtons", anims = "Charachter Animations";
     auto own = [&r](void (R::*op)()) { return [&r, op] { (r.*op)(); }; };
-    wireButton(r, r.btnMainroom, rooms, "Button - Main", own(&R::loadMainRoom));
-    wireButton(r, r.btnBathroom, rooms, "Button - Bathroom", own(&R::loadBathRoom));
-    wireButton(r, r.btnBedroom, rooms, "Button - Bedroom", own(&R::loadBedRoom));
-    wireButton(r, r.btnGym, rooms, "Button - Gym", own(&R::loadGym));
-    if (r.btnGym) r.gymLock = r.btnGym->findChild("Lock Indicator");
-    wireButton(r, r.btnPlayroom, rooms, "Button - Playground", own(&R::loadPlayRoom));
-    if (r.btnPlayroom) r.playGroundLock = r.btnPlayroom->findChild("Lock Indicator");
+    for (const RoomRow& row : Rooms::all()) {
+        RoomUIManager::RoomButton& b = r.bar(row.id);
+        wireButton(r, b.button, rooms, row.button, [&r, &row] { r.open(row); });
+        if (row.forSale() && b.button) b.lock = b.button->findChild("Lock Indicator");
+    }
     wireButton(r, r.btnBack, "BackButton", "Button - Back", own(&R::Back));
     wireButton(r, r.btnCoins, "OtherButtons", "Button - Coins", own(&R::showCoinsPanel));
     wireButton(r, r.btnMiniGames, anims, "Button - MiniGames", own(&R::showMiniGames));
@@ -143,8 +141,8 @@ void hideOwnedLocks(RoomUIManager& r) {
     auto hideIfOwned = [](const std::string& key, Ref<GameObject>& lock) {
         if (lock && PlayerPrefs::HasKey(key)) lock->setActive(false);
     };
-    hideIfOwned(Scenes::GYM_ROOM, r.gymLock);
-    hideIfOwned(Scenes::PLAYGROUND_ROOM, r.playGroundLock);
+    for (const RoomRow& row : Rooms::all())
+        if (row.forSale()) hideIfOwned(*row.scene, r.bar(row.id).lock);
     for (InstrumentId id : Instruments::barOrder())
         hideIfOwned(Instruments::of(id).key, r.context.offer(id).lock);
 }
@@ -159,22 +157,11 @@ void bedroomSetUp(RoomUIManager& r) {
 }
 
 void highlightCurrentRoom(RoomUIManager& r) {
-    const std::string scene = SceneManager::get().activeSceneName();
-    const struct {
-        const std::string& room;
-        Ref<GameObject>& button;
-        const std::shared_ptr<Sprite>& picture;
-    } rooms[] = {
-        {Scenes::MAIN_ROOM, r.btnMainroom, r.spriteMainroomAlt},
-        {Scenes::BATH_ROOM, r.btnBathroom, r.spriteBathroomAlt},
-        {Scenes::BED_ROOM, r.btnBedroom, r.spriteBedroomAlt},
-        {Scenes::PLAYGROUND_ROOM, r.btnPlayroom, r.spritePlayroomAlt},
-        {Scenes::GYM_ROOM, r.btnGym, r.spriteGymAlt},
-    };
-    for (const auto& room : rooms) {
-        if (room.room != scene || !room.button) continue;
-        if (Image* img = room.button->getComponent<Image>()) img->overrideSprite = room.picture;
-    }
+    const RoomRow* here = RoomContext::row();
+    if (!here) return;
+    const RoomUIManager::RoomButton& b = r.bar(here->id);
+    if (Image* img = b.button ? b.button->getComponent<Image>() : nullptr)
+        img->overrideSprite = b.highlight;
 }
 
 }  // namespace
@@ -213,7 +200,7 @@ void RoomSetUp::run(RoomUIManager& r) {
     }
     hideOwnedLocks(r);
     r.coinCounter.attach(r.moneyText.get());
-    if (RoomContext::in(Room::BedRoom)) bedroomSetUp(r);
+    if (const RoomRow* here = RoomContext::row(); here && here->lightSwitch) bedroomSetUp(r);
     highlightCurrentRoom(r);
 }
 

@@ -13,33 +13,30 @@ CUBBY_COMPONENT(RoomUIManager) {
     b.staticField("previousLoadedLevel", &R::previousLoadedLevel);
     b.fieldRef("myCharacter", [](R& r) -> Ref<GameObject>& { return r.context.pet; });
     b.field("roomClicked", &R::roomClicked);
-    b.field("spriteMainroomAlt", &R::spriteMainroomAlt);
-    b.field("spriteBathroomAlt", &R::spriteBathroomAlt);
-    b.field("spriteBedroomAlt", &R::spriteBedroomAlt);
-    b.field("spritePlayroomAlt", &R::spritePlayroomAlt);
-    b.field("spriteGymAlt", &R::spriteGymAlt);
     b.fieldRef("spriteLightOn",
                [](R& r) -> std::shared_ptr<Sprite>& { return r.bedroom.spriteLightOn; });
     b.fieldRef("spriteLightOff",
                [](R& r) -> std::shared_ptr<Sprite>& { return r.bedroom.spriteLightOff; });
     b.field("popupPanel", &R::popupPanel);
     b.field("navButtonsCanvas", &R::navButtonsCanvas);
-    b.field("btnMainroom", &R::btnMainroom);
-    b.field("btnBathroom", &R::btnBathroom);
-    b.field("btnBedroom", &R::btnBedroom);
-    b.field("btnPlayroom", &R::btnPlayroom);
-    b.field("btnGym", &R::btnGym);
     b.field("btnBack", &R::btnBack);
     b.field("btnCoins", &R::btnCoins);
     b.field("btnMiniGames", &R::btnMiniGames);
     b.field("btnAnimationOne", &R::btnAnimationOne);
     b.field("btnAnimationTwo", &R::btnAnimationTwo);
-    b.field("playGroundLock", &R::playGroundLock);
-    b.field("gymLock", &R::gymLock);
     b.field("moneyText", &R::moneyText);
-    // A price is never negative: the debit would pay the player.
-    b.field("gymCost", &R::gymCost, {0, 1000000});
-    b.field("playgroundCost", &R::playgroundCost, {0, 1000000});
+    // The rooms' bar buttons, highlight pictures, open operations, prices and locks, named by
+    // the room table. A price is never negative: the debit would pay the player.
+    for (const RoomRow& row : Rooms::all()) {
+        const size_t i = row.index();
+        b.fieldRef(row.buttonField, [i](R& r) -> Ref<GameObject>& { return r.roomBar[i].button; });
+        b.fieldRef(row.highlightField,
+                   [i](R& r) -> std::shared_ptr<Sprite>& { return r.roomBar[i].highlight; });
+        b.opCall(row.openOp, [&row](R& r) { r.open(row); });
+        if (!row.forSale()) continue;
+        b.fieldRef(row.priceField, [i](R& r) -> int& { return r.roomBar[i].cost; }, {0, 1000000});
+        b.fieldRef(row.lockField, [i](R& r) -> Ref<GameObject>& { return r.roomBar[i].lock; });
+    }
     // The performances' offer flags, stick flags, prices, buttons and locks, named by the
     // instrument table.
     for (const Instrument& in : Instruments::all()) {
@@ -63,11 +60,6 @@ CUBBY_COMPONENT(RoomUIManager) {
     b.field("instrumentBarStep", &R::instrumentBarStep);
     b.op("BuyRoom", &R::BuyRoom);
     b.op("RefreshCoins", &R::RefreshCoins);
-    b.op("loadMainRoom", &R::loadMainRoom);
-    b.op("loadBathRoom", &R::loadBathRoom);
-    b.op("loadBedRoom", &R::loadBedRoom);
-    b.op("loadGym", &R::loadGym);
-    b.op("loadPlayRoom", &R::loadPlayRoom);
     b.op("Back", &R::Back);
     b.op("showMiniGames", &R::showMiniGames);
     b.op("showCoinsPanel", &R::showCoinsPanel);
@@ -102,20 +94,17 @@ bool RoomUIManager::offerOf(const std::string& purchaseId, Offer& out) {
     return RoomPurchases::offerOf(*this, purchaseId, out);
 }
 
-void RoomUIManager::loadMainRoom() {
-    RoomNavigation::openRoom(*this, Scenes::MAIN_ROOM);
+std::array<RoomUIManager::RoomButton, kRoomCount> RoomUIManager::freshBar() {
+    std::array<RoomButton, kRoomCount> bar;
+    for (const RoomRow& row : Rooms::all()) bar[row.index()].cost = row.price;
+    return bar;
 }
-void RoomUIManager::loadBathRoom() {
-    RoomNavigation::openRoom(*this, Scenes::BATH_ROOM);
-}
-void RoomUIManager::loadBedRoom() {
-    RoomNavigation::openRoom(*this, Scenes::BED_ROOM);
-}
-void RoomUIManager::loadGym() {
-    RoomNavigation::openPaidRoom(*this, Scenes::GYM_ROOM, gymCost, "Gym");
-}
-void RoomUIManager::loadPlayRoom() {
-    RoomNavigation::openPaidRoom(*this, Scenes::PLAYGROUND_ROOM, playgroundCost, "Playground room");
+
+void RoomUIManager::open(const RoomRow& room) {
+    if (room.forSale())
+        RoomNavigation::openPaidRoom(*this, *room.scene, bar(room.id).cost, room.word);
+    else
+        RoomNavigation::openRoom(*this, *room.scene);
 }
 void RoomUIManager::Back() {
     RoomNavigation::back();

@@ -11,6 +11,7 @@
 // panels, the pet and its controller) live in its RoomContext, which the pet's components read.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -41,20 +42,31 @@ class RoomUIManager : public Component {
     /// Purchase id of the item the open question is about.
     std::string roomClicked;
 
-    std::shared_ptr<Sprite> spriteMainroomAlt, spriteBathroomAlt, spriteBedroomAlt,
-        spritePlayroomAlt, spriteGymAlt;
-
     Ref<GameObject> popupPanel;
     Ref<GameObject> navButtonsCanvas;
-    Ref<GameObject> btnMainroom, btnBathroom, btnBedroom, btnPlayroom, btnGym;
     Ref<GameObject> btnBack, btnCoins, btnMiniGames;
     Ref<GameObject> btnAnimationOne, btnAnimationTwo;
-    Ref<GameObject> playGroundLock, gymLock;
     Ref<GameObject> moneyText;
     /// Keeps `moneyText` showing the balance as it changes.
     CoinCounter coinCounter;
 
-    int gymCost = 1000, playgroundCost = 1000;
+    /// A room's button on the room bar as this room shows it, by the room table's rows;
+    /// content fills them through the row's names ("btnGym", "spriteGymAlt", "gymCost").
+    struct RoomButton {
+        Ref<GameObject> button;
+        /// The picture the button wears while its room is the one open.
+        std::shared_ptr<Sprite> highlight;
+        /// Rooms for sale: the price here and the button's lock badge.
+        int cost = 0;
+        Ref<GameObject> lock;
+    };
+    std::array<RoomButton, kRoomCount> roomBar = freshBar();
+    RoomButton& bar(Room id) { return roomBar[static_cast<std::size_t>(id)]; }
+    // The rooms for sale by the names the room's parts know them by.
+    int& gymCost = bar(Room::Gym).cost;
+    int& playgroundCost = bar(Room::PlayGround).cost;
+    Ref<GameObject>& gymLock = bar(Room::Gym).lock;
+    Ref<GameObject>& playGroundLock = bar(Room::PlayGround).lock;
 
     Ref<GameObject> screenFader;
     Ref<GameObject> crossPromoButton;
@@ -69,11 +81,9 @@ class RoomUIManager : public Component {
     void RefreshCoins();
 
     // Navigation ----------------------------------------------------------------------------
-    void loadMainRoom();
-    void loadBathRoom();
-    void loadBedRoom();
-    void loadGym();
-    void loadPlayRoom();
+    /// A room bar button's press (the operations "loadMainRoom" ... "loadPlayRoom"): opens the
+    /// room, or offers a room for sale that is not bought yet.
+    void open(const RoomRow& room);
     void Back();
     void showMiniGames();
     void showCoinsPanel();
@@ -96,6 +106,9 @@ class RoomUIManager : public Component {
 
     void awake() override;
     void start() override;
+
+  private:
+    static std::array<RoomButton, kRoomCount> freshBar();
 };
 
 }  // namespace cubby

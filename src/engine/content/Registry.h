@@ -126,25 +126,8 @@ class TypeBuilder {
     /// A number field whose content values must lie in `range`.
     template <class F>
     TypeBuilder& field(const char* name, F T::*member, FieldRange range) {
-        static_assert(std::is_arithmetic_v<F>, "a range is for number fields");
-        field(name, member);
-        info_.fields.back().read = [member, range](Component* c, const nlohmann::json& j,
-                                                   LoadContext& ctx) {
-            F v{};
-            FieldTraits<F>::read(j, v, ctx);
-            if (!(static_cast<double>(v) >= range.min && static_cast<double>(v) <= range.max)) {
-                std::string got;
-                if constexpr (std::is_integral_v<F>) {
-                    got = std::to_string(v);
-                } else {
-                    got = formatNumber(static_cast<double>(v));
-                }
-                ctx.fail("must be from " + formatNumber(range.min) + " to " +
-                         formatNumber(range.max) + ", got " + got);
-            }
-            static_cast<T*>(c)->*member = v;
-        };
-        return *this;
+        return fieldRef(
+            name, [member](T& t) -> F& { return t.*member; }, range);
     }
 
     /// A field kept in a table rather than as a member of its own (one entry per row of a
@@ -165,6 +148,31 @@ class TypeBuilder {
             FieldTraits<F>::write(get(*const_cast<T*>(static_cast<const T*>(c))), out);
         };
         info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    /// A table-kept number field whose content values must lie in `range`.
+    template <class Get>
+    TypeBuilder& fieldRef(std::string name, Get get, FieldRange range) {
+        using F = std::remove_reference_t<std::invoke_result_t<Get, T&>>;
+        static_assert(std::is_arithmetic_v<F>, "a range is for number fields");
+        fieldRef(std::move(name), get);
+        info_.fields.back().read = [get, range](Component* c, const nlohmann::json& j,
+                                                LoadContext& ctx) {
+            F v{};
+            FieldTraits<F>::read(j, v, ctx);
+            if (!(static_cast<double>(v) >= range.min && static_cast<double>(v) <= range.max)) {
+                std::string got;
+                if constexpr (std::is_integral_v<F>) {
+                    got = std::to_string(v);
+                } else {
+                    got = formatNumber(static_cast<double>(v));
+                }
+                ctx.fail("must be from " + formatNumber(range.min) + " to " +
+                         formatNumber(range.max) + ", got " + got);
+            }
+            get(*static_cast<T*>(c)) = v;
+        };
         return *this;
     }
 
