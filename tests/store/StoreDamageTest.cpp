@@ -129,6 +129,33 @@ TEST(StoreDamage, UnusableFileIsMovedAsideAndAFreshStoreWorks) {
     Log::setEcho(true);
 }
 
+TEST(StoreDamage, AFileThatBreaksWhileReadIsMovedAsideKeepingTheValuesReadBeforeTheBreak) {
+    // An old store (no checksums) that passes the integrity check but fails part-way through
+    // being read, found by the store's fuzz target. It used to stay in use: the values saved into
+    // it were lost when the next start found it damaged and started a fresh store.
+    Log::setEcho(false);
+    std::string input =
+        readBytes(CUBBY_TEST_DATA "/../fuzz/corpus/store/regress_breaks_while_read");
+    const std::string split = "\n--backup--\n";
+    ASSERT_NE(input.find(split), std::string::npos);
+    TempFolder dir;
+    auto file = dir / "store.sqlite3";
+    writeBytes(file, input.substr(0, input.find(split)));
+    Log::takeNew();
+    {
+        Store s(file);
+        EXPECT_EQ(
+            newLogLinesWith({"broke while being read", "values read before the break"}).size(), 1u);
+        EXPECT_EQ(damagedCopies(dir.path()).size(), 1u);
+        s.setInt("MyCoins", 4321);
+        ASSERT_TRUE(s.save());
+    }
+    Store again(file);
+    EXPECT_EQ(again.getInt("MyCoins"), 4321);
+    EXPECT_TRUE(newLogLinesWith({"damaged"}).empty()) << "the file written since is whole";
+    Log::setEcho(true);
+}
+
 TEST(StoreDamage, SideFilesTravelWithTheDamagedFileAndEarlierCopiesAreKept) {
     Log::setEcho(false);
     TempFolder dir;

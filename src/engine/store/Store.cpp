@@ -607,6 +607,7 @@ void Store::openFile() {
         return;
     }
     // The second round opens the fresh (or restored) file that replaced a damaged one.
+    bool salvaged = false;  // values read from a file that broke, to be written at once
     for (int round = 0; round < 2; ++round) {
         auto db = std::make_unique<Db>();
         std::string why;
@@ -616,7 +617,33 @@ void Store::openFile() {
             if (db_->migrated)
                 Log::line("Store: " + file_.string() +
                           " was written by an older version; its values now carry checksums.");
-            std::vector<std::string> failed = loadAll();
+            std::string broke;
+            std::vector<std::string> failed = loadAll(round == 0 ? &broke : nullptr);
+            if (!broke.empty()) {
+                // The file passed its check but breaks while it is read: it is damaged after
+                // all, and saving into it would be saving into a file the next start moves
+                // aside. The whole values read before the break are kept over the backup's
+                // and written into the file that replaces it.
+                for (const auto& entry : values_) changed_.insert(entry.first);
+                salvaged = !values_.empty();
+                db_.reset();
+                fs::path movedTo;
+                std::string moveError;
+                if (!moveAside(movedTo, moveError)) {
+                    Log::line("Store: " + file_.string() + " is damaged (" + broke +
+                              ") and could not be moved aside (" + moveError +
+                              "); values are kept in memory.");
+                    return;
+                }
+                std::string from = restoreNewestBackup();
+                Log::line("Store: " + file_.string() + " is damaged (it broke while being read: " +
+                          broke + "); moved it to " + movedTo.string() + ", kept the " +
+                          std::to_string(values_.size()) + " values read before the break" +
+                          (from.empty() ? " in a fresh store."
+                                        : " and took the rest from the backup " + from + "."));
+                continue;
+            }
+            if (salvaged) writeChanges();
             if (!failed.empty()) repairFromBackups(failed);
             makeBackup();
             if (savingPaused_) {
@@ -676,7 +703,7 @@ void Store::pauseSaving(const std::string& why) {
               "keeps changes in memory and writes them when it can.");
 }
 
-std::vector<std::string> Store::loadAll() {
+std::vector<std::string> Store::loadAll(std::string* brokeWhy) {
     Db& db = *db_;
     // Keys written (or everything cleared) before the file could be read win over the file.
     bool keepFile = !clearedAll_;
@@ -701,6 +728,10 @@ std::vector<std::string> Store::loadAll() {
     std::string why = rc == SQLITE_DONE ? "" : db.error();
     sqlite3_reset(db.selectAll);
     loaded_ = true;
+    if (brokeWhy && !why.empty() && meansDamage(rc)) {
+        *brokeWhy = why;
+        return failed;
+    }
     if (skipped != 0) {
         Log::line("Store: " + std::to_string(skipped) + " entries of " + file_.string() +
                   " hold no value this game can read; they read as absent until written again.");

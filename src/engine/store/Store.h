@@ -89,8 +89,9 @@ class Store {
     void openFile();
     void openReadOnly(const std::string& why);
     void pauseSaving(const std::string& why);
-    /// Reads every row; returns the keys whose rows failed their check.
-    std::vector<std::string> loadAll();
+    /// Reads every row; returns the keys whose rows failed their check. `brokeWhy`, when given,
+    /// receives why the reading stopped early on a damaged file (it is then not logged here).
+    std::vector<std::string> loadAll(std::string* brokeWhy = nullptr);
     void repairFromBackups(const std::vector<std::string>& failed);
     void makeBackup();
     /// Copies the newest whole backup into the file's place; its name, or "" when there is none.
