@@ -11,7 +11,7 @@ namespace {
 
 TEST(HeadlessAudioOutput, MixesExactlyTheFramesOfEachClockStepAndRecordsThem) {
     audio::Mixer mixer;
-    auto clip = audio::test::rampClip(3000);
+    auto clip = audio::test::rampClip(3000, 44100, 0.8f);
     auto voice = mixer.createVoice();
     voice->setClip(clip);
     voice->play();

@@ -21,12 +21,13 @@ inline std::shared_ptr<AudioClip> sineClip(double hz, int frames, int rate = 441
     return clip;
 }
 
-/// Sample i holds (i + 1) / frames: every frame is different, so positions can be read back.
-inline std::shared_ptr<AudioClip> rampClip(int frames, int rate = 44100) {
+/// Sample i holds top * (i + 1) / frames: every frame is different, so positions can be read
+/// back. Mixed samples above the mixer's limiter ceiling (0.89) come out limited.
+inline std::shared_ptr<AudioClip> rampClip(int frames, int rate = 44100, float top = 1.0f) {
     auto clip = AudioClip::create("ramp", frames, 1, rate);
     auto d = clip->data();
     for (int i = 0; i < frames; ++i) {
-        d[static_cast<size_t>(i)] = static_cast<float>(i + 1) / static_cast<float>(frames);
+        d[static_cast<size_t>(i)] = top * static_cast<float>(i + 1) / static_cast<float>(frames);
     }
     return clip;
 }

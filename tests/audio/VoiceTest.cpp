@@ -152,7 +152,7 @@ TEST(Voice, PauseHoldsAndUnpauseGoesOn) {
 
 TEST(Voice, LoopWrapsAndOneShotsLayerOnTop) {
     Mixer mixer;
-    auto clip = rampClip(100);
+    auto clip = rampClip(100, 44100, 0.5f);
     auto voice = mixer.createVoice();
     voice->setClip(clip);
     voice->setLoop(true);
@@ -170,7 +170,7 @@ TEST(Voice, LoopWrapsAndOneShotsLayerOnTop) {
     EXPECT_EQ(voice->timeSamples(), 62) << "a one-shot leaves the clip's position alone";
 }
 
-TEST(Voice, MasterVolumeScalesAndOutputIsClamped) {
+TEST(Voice, MasterVolumeScalesAndTheLimiterHoldsTheSum) {
     Mixer mixer;
     auto loud = AudioClip::create("loud", 10, 1, 44100);
     std::fill(loud->data().begin(), loud->data().end(), 0.8f);
@@ -180,9 +180,11 @@ TEST(Voice, MasterVolumeScalesAndOutputIsClamped) {
     b->setClip(loud);
     a->play();
     b->play();
-    EXPECT_FLOAT_EQ(mixFrames(mixer, 1)[0], 1.0f) << "two 0.8 voices clamp at full scale";
     mixer.setMasterVolume(0.25f);
     EXPECT_FLOAT_EQ(mixFrames(mixer, 1)[0], 0.4f);
+    mixer.setMasterVolume(1);
+    EXPECT_FLOAT_EQ(mixFrames(mixer, 1)[0], Limiter::kCeiling)
+        << "two 0.8 voices are held at the limiter's ceiling, not clipped at full scale";
 }
 
 TEST(Voice, ClipStartedHookHearsEveryStart) {

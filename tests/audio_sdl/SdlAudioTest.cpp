@@ -99,7 +99,8 @@ TEST_F(DiskDriver, TheOutputPlaysWhatTheMixerMixes) {
     writeRaw({});
     audio::Mixer mixer;
     auto clip = audio::AudioClip::create("ramp", 8000, 1, 44100);
-    for (int i = 0; i < 8000; ++i) clip->data()[static_cast<size_t>(i)] = (i + 1) / 8000.0f;
+    // Under the limiter's ceiling, so that every sample comes out as it went in.
+    for (int i = 0; i < 8000; ++i) clip->data()[static_cast<size_t>(i)] = 0.8f * (i + 1) / 8000.0f;
     auto voice = mixer.createVoice();
     voice->setClip(clip);
     voice->play();

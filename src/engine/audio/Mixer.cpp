@@ -60,13 +60,14 @@ void Mixer::mix(float* out, int frames, int channels) {
     for (int f = 0; f < frames; ++f) {
         float l = bus_[static_cast<size_t>(f) * 2] * gain;
         float r = bus_[static_cast<size_t>(f) * 2 + 1] * gain;
+        limiter_.process(l, r);
         float* o = out + static_cast<size_t>(f) * static_cast<size_t>(channels);
         if (channels == 1) {
-            o[0] = std::clamp(0.5f * (l + r), -1.0f, 1.0f);
+            o[0] = 0.5f * (l + r);
             continue;
         }
-        o[0] = std::clamp(l, -1.0f, 1.0f);
-        o[1] = std::clamp(r, -1.0f, 1.0f);
+        o[0] = l;
+        o[1] = r;
         for (int c = 2; c < channels; ++c) o[c] = 0.0f;
     }
 }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/Limiter.h"
 #include "engine/audio/Voice.h"
 
 namespace cubby::audio {
@@ -35,8 +36,8 @@ class Mixer {
     size_t voiceCount() const;
 
     /// Mixes `frames` frames into `out` (interleaved, `channels` per frame, overwritten). Mono
-    /// output averages left and right; channels past the second are silent. Samples are clamped
-    /// to [-1, 1].
+    /// output averages left and right; channels past the second are silent. The master output
+    /// goes through the limiter: no sample passes -1 dBFS (Limiter::kCeiling).
     void mix(float* out, int frames, int channels);
 
     /// While paused every voice holds where it is and the output is silent; voices that were
@@ -70,6 +71,7 @@ class Mixer {
     bool listenerPaused_ = false;
     float masterVolume_ = 1.0f;
     std::array<float, kBusCount> busVolume_{1.0f, 1.0f, 1.0f};
+    Limiter limiter_;
     ClipStartedHook clipStarted_;
     int64_t framesMixed_ = 0;
 };
