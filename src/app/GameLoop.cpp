@@ -47,6 +47,9 @@ int runScript(Driver& driver, const AppOptions& options, bool headless) {
         hooks.screenshot = [&driver](const std::string& file, std::string& err) {
             return driver.screenshot(file, err);
         };
+        hooks.renderReset = [&driver](bool device, std::string& err) {
+            return driver.renderReset(device, err);
+        };
     }
     hooks.takeSounds = [] { return AudioSystem::takeStartedClips(); };
     ScriptRunner runner(hooks, std::cout, std::cerr);

@@ -610,6 +610,21 @@ const std::vector<ScriptCommand>& ScriptCommands::table() {
                  std::string err;
                  if (!r.hooks_.screenshot(a[0], err)) r.fail("screenshot failed: " + err);
              }},
+            {"render-reset", "targets|device",
+             "window mode only: the graphics driver loses its render targets or its whole device, "
+             "their pixels spoilt (tests)",
+             true,
+             [](R& r, const Args& a) {
+                 if (a[0] != "targets" && a[0] != "device")
+                     r.fail("render-reset takes targets or device, not \"" + a[0] + "\"");
+                 if (!r.hooks_.renderReset) {
+                     r.out_ << "render-reset " << a[0] << " skipped (headless)\n";
+                     return;
+                 }
+                 std::string err;
+                 if (!r.hooks_.renderReset(a[0] == "device", err))
+                     r.fail("render-reset failed: " + err);
+             }},
         };
         for (auto& m : more) t.push_back(std::move(m));
         for (ScriptCommand& c : t) {

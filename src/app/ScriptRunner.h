@@ -24,6 +24,8 @@ struct RunnerHooks {
     std::function<void()> stepFrame;
     /// Window mode only: writes a PNG of what is on screen.
     std::function<bool(const std::string& file, std::string& error)> screenshot;
+    /// Window mode only: the graphics driver loses its render targets or its whole device.
+    std::function<bool(bool device, std::string& error)> renderReset;
     /// The microphone hears this WAV file from now on.
     std::function<bool(const std::string& file, std::string& error)> mic;
     /// The clips started since the last call.

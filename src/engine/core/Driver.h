@@ -62,6 +62,10 @@ class Driver {
     virtual void present() = 0;
     /// Writes what is on screen to a PNG file; false (and why) where there is no screen.
     virtual bool screenshot(const std::string& file, std::string& error) = 0;
+    /// Acts as a graphics driver that loses its render targets (or its whole `device`): spoils
+    /// their pixels and sends the driver's reset event, for tests; false (and why) where there
+    /// is no screen.
+    virtual bool renderReset(bool device, std::string& error) = 0;
 };
 
 }  // namespace cubby

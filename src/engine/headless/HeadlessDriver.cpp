@@ -36,4 +36,9 @@ bool HeadlessDriver::screenshot(const std::string&, std::string& error) {
     return false;
 }
 
+bool HeadlessDriver::renderReset(bool, std::string& error) {
+    error = "there is no graphics driver in a headless run";
+    return false;
+}
+
 }  // namespace cubby::headless

@@ -32,6 +32,7 @@ class HeadlessDriver : public Driver {
     void turn(ScreenOrientation) override {}
     void present() override {}
     bool screenshot(const std::string& file, std::string& error) override;
+    bool renderReset(bool device, std::string& error) override;
 
     FileCapture& fileCapture() { return capture_; }
     HeadlessAudioOutput& output() { return output_; }

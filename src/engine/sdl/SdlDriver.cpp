@@ -4,11 +4,14 @@
 #include <malloc.h>
 #endif
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <thread>
 
 #include "engine/core/Time.h"
 #include "engine/render/RenderModule.h"
+#include "engine/sdl/SdlRenderBackend.h"
 #include "engine/sdl/SdlWindow.h"
 
 namespace cubby::sdl {
@@ -83,6 +86,17 @@ void SdlDriver::present() {
 
 bool SdlDriver::screenshot(const std::string& file, std::string& error) {
     return window_.screenshot(RenderModule::get().lastDrawList(), file, error);
+}
+
+bool SdlDriver::renderReset(bool device, std::string& error) {
+    window_.backend().spoilTargets();
+    SDL_Event e{};
+    e.type = device ? SDL_RENDER_DEVICE_RESET : SDL_RENDER_TARGETS_RESET;
+    if (SDL_PushEvent(&e) < 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace cubby::sdl

@@ -39,6 +39,7 @@ class SdlDriver : public Driver {
     void turn(ScreenOrientation orientation) override;
     void present() override;
     bool screenshot(const std::string& file, std::string& error) override;
+    bool renderReset(bool device, std::string& error) override;
 
     /// The sound output and the microphone's device, for measuring the sound path.
     const SdlAudioOutput& output() const { return output_; }

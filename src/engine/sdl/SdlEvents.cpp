@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
+#include "engine/sdl/SdlRenderBackend.h"
 #include "engine/sdl/SdlWindow.h"
 
 namespace cubby::sdl {
@@ -96,6 +97,12 @@ bool SdlEvents::handle(const SDL_Event& e) {
                 e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
                 e.window.event == SDL_WINDOWEVENT_MINIMIZED)
                 cancelPress();
+            return true;
+        case SDL_RENDER_TARGETS_RESET:
+            window_.backend().renderReset(false);
+            return true;
+        case SDL_RENDER_DEVICE_RESET:
+            window_.backend().renderReset(true);
             return true;
         case SDL_APP_WILLENTERBACKGROUND:
             Application::setPaused(true);

@@ -2,8 +2,9 @@
 // logical pixels with the origin at the bottom-left, y up), Escape is the device back key, the
 // arrow keys and A/D tilt the device (-1 left, +1 right, 0 when let go), F11 switches full
 // screen, and F1 reaches the game as Key::F1 (the interface's Gui flips its developer overlay
-// on it). Minimising the window pauses the game. A press held when the pointer leaves the window
-// (or the game's screen inside it) or the window loses focus is cancelled, never left held.
+// on it). Minimising the window pauses the game. A graphics driver that lost its render targets
+// or its device has the window's pictures made again. A press held when the pointer leaves the
+// window (or the game's screen inside it) or the window loses focus is cancelled, never left held.
 #pragma once
 
 union SDL_Event;

@@ -52,6 +52,11 @@ SdlRenderAtlas::~SdlRenderAtlas() {
     clear();
 }
 
+void SdlRenderAtlas::pageTextures(std::vector<SDL_Texture*>& out) const {
+    for (const Page& p : pages_)
+        if (p.texture) out.push_back(p.texture);
+}
+
 void SdlRenderAtlas::clear() {
     for (Page& p : pages_)
         if (p.texture) SDL_DestroyTexture(p.texture);

@@ -85,6 +85,8 @@ class SdlRenderAtlas {
     void dropUnused(uint64_t frame, uint64_t keepFrames);
     void clear();
     int pageCount() const { return static_cast<int>(pages_.size()); }
+    /// The pages' textures (render targets), appended to `out`.
+    void pageTextures(std::vector<SDL_Texture*>& out) const;
     /// The side of page `i` in pixels (pages grow, see above).
     int pageSize(int i) const { return pages_[static_cast<size_t>(i)].size; }
     /// Bytes the pages' textures take (4 a pixel).

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 #include "engine/sdl/SdlPictureCache.h"
@@ -113,6 +114,35 @@ bool SdlRenderBackend::coversScreen(const DrawCommand& c, float scale) {
         y1 < static_cast<float>(lh) - e)
         return false;
     return textures_.get(*c.sprite, c.rasterSize * scale).opaque;
+}
+
+void SdlRenderBackend::renderReset(bool device) {
+    if (layer_) SDL_DestroyTexture(layer_);
+    layer_ = nullptr;
+    layerW_ = layerH_ = 0;
+    still_.invalidate();
+    // The atlas pages are render targets too; the pictures in them (and the big ones with a
+    // texture of their own) come back from the disk cache or are rasterised again, and the
+    // texts, which are packed in the same pages, are rendered again.
+    texts_.clear();
+    textures_.clear();
+    lastTexture_ = nullptr;
+    ++resets_;
+    Log::line(std::string("The graphics driver reset its ") +
+              (device ? "device" : "render targets") + ": the pictures are made again.");
+}
+
+void SdlRenderBackend::spoilTargets() {
+    SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+    std::vector<SDL_Texture*> targets;
+    textures_.atlas().pageTextures(targets);
+    if (layer_) targets.push_back(layer_);
+    for (SDL_Texture* t : targets) {
+        if (SDL_SetRenderTarget(renderer_, t) != 0) continue;
+        SDL_SetRenderDrawColor(renderer_, 255, 0, 255, 255);
+        SDL_RenderClear(renderer_);
+    }
+    SDL_SetRenderTarget(renderer_, before);
 }
 
 void SdlRenderBackend::setLayerCache(bool on) {

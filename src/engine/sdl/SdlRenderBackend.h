@@ -55,6 +55,16 @@ class SdlRenderBackend {
     void setLayerCache(bool on);
     bool layerCache() const { return layerOn_; }
 
+    /// The graphics driver lost the render targets' pixels (SDL_RENDER_TARGETS_RESET: the still
+    /// layer and the atlas pages, which hold pictures and texts) or every texture (`device`,
+    /// SDL_RENDER_DEVICE_RESET): what was in them is made again, never shown stale.
+    void renderReset(bool device);
+    /// Resets handled so far.
+    int resets() const { return resets_; }
+    /// Paints every render target (the still layer, the atlas pages) magenta, as a driver that
+    /// lost them may leave them: the window test shows that a reset draws none of it.
+    void spoilTargets();
+
   private:
     /// Whether the letterboxed picture fills the whole window (no bars to clear).
     bool viewportFillsOutput() const;
@@ -84,6 +94,7 @@ class SdlRenderBackend {
     float pixelScale_ = 1, screenPixels_ = 0;
     int liveCommands_ = 0;
     int layersMade_ = 0;
+    int resets_ = 0;
     bool layerOn_ = true;
     SdlStillLayer still_;
     std::vector<Rect> bounds_;

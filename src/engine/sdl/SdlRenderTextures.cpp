@@ -112,6 +112,8 @@ void SdlRenderTextures::clear() {
     for (auto& [k, e] : textures_) drop(e);
     textures_.clear();
     atlas_.clear();
+    // No size is made any more: a picture made again after a lost device keeps its exact size.
+    for (auto& [path, svg] : svgs_) svg.exactSizes = 0;
 }
 
 std::pair<int, int> SdlRenderTextures::rasterSize(Vec2 natural, Vec2 out) {

@@ -54,7 +54,7 @@ class SdlRenderTextures {
     const SdlPictureCache& diskCache() const { return disk_; }
     /// Ends a frame: textures unused for a while are freed.
     void endFrame();
-    /// Drops every texture (the renderer is going away).
+    /// Drops every texture (the renderer is going away, or the driver lost them).
     void clear();
 
     /// SVG rasterisations so far (benchmarks prove pictures are not rasterised every frame).
