@@ -1,7 +1,5 @@
 #include "voice/SoundAvailabilityDetection.h"
 
-#include <cmath>
-
 #include "platform/microphone.h"
 #include "platform/screen.h"
 #include "voice/MicrophoneWait.h"
@@ -69,12 +67,7 @@ Routine SoundAvailabilityDetection::listen(bool again) {
 }
 
 float SoundAvailabilityDetection::GetAveragedVolume() {
-    AudioSource* src = detector();
-    if (!src) return 0;
-    src->GetOutputData(samples_, 0);
-    float sum = 0;
-    for (float s : samples_) sum += std::fabs(s);
-    return sum * 0.00390625f;
+    return volume_.averaged(detector());
 }
 
 float SoundAvailabilityDetection::GetFundamentalFrequency() {

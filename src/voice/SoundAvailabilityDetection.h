@@ -10,6 +10,7 @@
 #include "platform/audio.h"
 #include "platform/scene.h"
 #include "platform/time.h"
+#include "voice/VolumeMeter.h"
 
 namespace cubby {
 
@@ -35,7 +36,7 @@ class SoundAvailabilityDetection : public Component {
     Routine listen(bool again);
     AudioSource* detector() const { return getComponent<AudioSource>(); }
 
-    std::vector<float> samples_ = std::vector<float>(256);
+    VolumeMeter volume_;
     std::vector<float> spectrum_ = std::vector<float>(8192);
     bool listening_ = false;
     bool loggedSilentMicrophone_ = false;

@@ -1,7 +1,5 @@
 #include "voice/VoiceRecognition.h"
 
-#include <cmath>
-
 #include "platform/microphone.h"
 #include "platform/render.h"
 #include "platform/ui.h"
@@ -44,21 +42,11 @@ void VoiceRecognition::onDestroy() {
 }
 
 float VoiceRecognition::GetAveragedVolume() {
-    AudioSource* src = recorder();
-    if (!src) return 0;
-    src->GetOutputData(samples_, 0);
-    float sum = 0;
-    for (float s : samples_) sum += std::fabs(s);
-    return sum * 0.00390625f;
+    return volume_.averaged(recorder());
 }
 
 float VoiceRecognition::LastSamplesVolume() {
-    AudioSource* src = recorder();
-    if (!src) return 0;
-    src->GetOutputData(samples_, 0);
-    float sum = 0;
-    for (size_t i = 240; i < 256; ++i) sum += std::fabs(samples_[i]);
-    return sum * 0.0625f;
+    return volume_.newest(recorder());
 }
 
 void VoiceRecognition::Record() {

@@ -5,11 +5,11 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "platform/audio.h"
 #include "platform/scene.h"
 #include "platform/time.h"
+#include "voice/VolumeMeter.h"
 
 namespace cubby {
 
@@ -36,7 +36,7 @@ class VoiceRecognition : public Component {
     Routine startRecording();
     AudioSource* recorder() const { return getComponent<AudioSource>(); }
 
-    std::vector<float> samples_ = std::vector<float>(256);
+    VolumeMeter volume_;
     bool loggedSilentMicrophone_ = false;
 };
 

@@ -1,7 +1,5 @@
 #include "voice/VoiceRecognitionRepeating.h"
 
-#include <cmath>
-
 #include "catalogue/Scenes.h"
 #include "character/AnimationHandler.h"
 #include "platform/animation.h"
@@ -96,12 +94,7 @@ int VoiceRecognitionRepeating::position() const {
 }
 
 float VoiceRecognitionRepeating::GetAveragedVolume() {
-    AudioSource* src = listeningSource();
-    if (!src) return 0;
-    src->GetOutputData(samples_, 0);
-    float sum = 0;
-    for (float s : samples_) sum += std::fabs(s);
-    return sum * 0.00390625f;
+    return volume_.averaged(listeningSource());
 }
 
 // Lifecycle --------------------------------------------------------------------------------------

@@ -23,6 +23,7 @@
 #include "platform/audio.h"
 #include "platform/scene.h"
 #include "platform/time.h"
+#include "voice/VolumeMeter.h"
 
 namespace cubby {
 
@@ -95,7 +96,7 @@ class VoiceRecognitionRepeating : public Component {
     /// The grown-ups switched the microphone off (said once in the log).
     bool microphoneOff();
 
-    std::vector<float> samples_ = std::vector<float>(256);
+    VolumeMeter volume_;
     /// Set by StopIt and touches while a microphone start waits for its first samples, so that
     /// the listening routine does not begin behind their back.
     bool heldDuringStart_ = false;
