@@ -17,8 +17,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/audio/Microphone.h"
 #include "engine/audio/Mixer.h"
+#include "engine/audio/Recorder.h"
 #include "engine/base/Log.h"
 #include "engine/sdl/SdlCapture.h"
 
@@ -126,7 +126,7 @@ void BM_CaptureLatencyThroughSdlDiskDriver(benchmark::State& state) {
     std::vector<double> latencies;
     for (auto _ : state) {
         sdl::SdlCapture capture;
-        audio::Microphone mic(&capture);
+        audio::Recorder mic(&capture);
         auto clip = mic.start("", false, 10, 44100);
         if (!mic.isRecording("")) {
             // Let the writer's open go through so that it can finish.

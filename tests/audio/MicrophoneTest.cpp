@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/Microphone.h"
 #include "engine/audio/Mixer.h"
+#include "engine/audio/Recorder.h"
 #include "engine/base/Log.h"
 #include "engine/headless/FileCapture.h"
 
@@ -45,7 +45,7 @@ std::string writeTestWav(const std::vector<float>& samples, int rate, const std:
 TEST(Microphone, AFileFedToTheHeadlessDeviceComesBackSampleForSample) {
     auto signal = testSignal(44100, 44100);
     FileCapture device;
-    Microphone mic(&device);
+    Recorder mic(&device);
     ASSERT_TRUE(device.play(writeTestWav(signal, 44100, "mic_same_rate")));
 
     auto clip = mic.start("", false, 2, 44100);
@@ -77,7 +77,7 @@ TEST(Microphone, AStereoFileIsHeardAsTheMeanOfItsChannelsAsTheDecoderReadsThem) 
     ASSERT_TRUE(decoded);
 
     FileCapture device;
-    Microphone mic(&device);
+    Recorder mic(&device);
     ASSERT_TRUE(device.play(path));
     EXPECT_EQ(device.rate(), 22050);
     auto clip = mic.start("", false, 1, 22050);
@@ -98,7 +98,7 @@ TEST(Microphone, RecordingAtAnotherRateInterpolatesLinearly) {
     for (Case c : {Case{22050, 44100}, Case{48000, 44100}, Case{44100, 16000}}) {
         auto signal = testSignal(c.deviceRate, c.deviceRate);
         FileCapture device;
-        Microphone mic(&device);
+        Recorder mic(&device);
         ASSERT_TRUE(device.play(writeTestWav(signal, c.deviceRate, "mic_rate")));
         auto clip = mic.start("", false, 2, c.clipRate);
         for (int frame = 0; frame < 60; ++frame) device.advance(kFrame);
@@ -118,7 +118,7 @@ TEST(Microphone, RecordingAtAnotherRateInterpolatesLinearly) {
 
 TEST(Microphone, LoopingRecordingWrapsAndOneShotRecordingEnds) {
     FileCapture device;
-    Microphone mic(&device);
+    Recorder mic(&device);
     std::vector<float> ones(3 * 44100, 0.5f);
     device.playSamples(ones, 44100);
 
@@ -150,7 +150,7 @@ TEST(Microphone, NoDeviceOrNoPermissionGivesASilentClipAndOneLogLine) {
         FileCapture device;
         device.setDevicePresent(c.present);
         device.playSamples(std::vector<float>(44100, 0.5f), 44100);
-        Microphone mic(c.driver ? &device : nullptr);
+        Recorder mic(c.driver ? &device : nullptr);
         mic.setPermission(c.permission);
         for (int attempt = 0; attempt < 3; ++attempt) {
             auto clip = mic.start("", false, 2, 44100);
@@ -170,7 +170,7 @@ TEST(Microphone, NoDeviceOrNoPermissionGivesASilentClipAndOneLogLine) {
 
 TEST(Microphone, ReportsDevicesAndRates) {
     FileCapture device;
-    Microphone mic(&device);
+    Recorder mic(&device);
     EXPECT_EQ(mic.devices(), std::vector<std::string>{FileCapture::kDeviceName});
     int minFreq = -1, maxFreq = -1;
     mic.getDeviceCaps("", minFreq, maxFreq);
@@ -185,7 +185,7 @@ TEST(Microphone, AMutedVoiceOnTheRecordingMeasuresWhatWasHeard) {
     // The voice loop's arrangement: the recording plays on a muted voice whose output samples
     // show the loudness of the room, while nothing reaches the speakers.
     FileCapture device;
-    Microphone mic(&device);
+    Recorder mic(&device);
     Mixer mixer;
     std::vector<float> loud(44100, 0.0f);
     for (size_t i = 22050; i < loud.size(); ++i) loud[i] = (i % 2) ? 0.3f : -0.3f;

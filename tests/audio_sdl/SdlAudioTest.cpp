@@ -14,8 +14,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/audio/Microphone.h"
 #include "engine/audio/Mixer.h"
+#include "engine/audio/Recorder.h"
 #include "engine/base/Log.h"
 #include "engine/sdl/SdlAudioOutput.h"
 #include "engine/sdl/SdlCapture.h"
@@ -81,7 +81,7 @@ TEST_F(DiskDriver, CapturedSamplesLandInTheRecordedClip) {
     const auto samples = knownSamples(22050);
     writeRaw(samples);
     SdlCapture capture;
-    audio::Microphone mic(&capture);
+    audio::Recorder mic(&capture);
     EXPECT_FALSE(mic.devices().empty());
     auto clip = mic.start("", false, 2, 44100);
     ASSERT_TRUE(mic.isRecording("")) << "the disk driver's capture device opened";
@@ -175,7 +175,7 @@ TEST_F(DiskDriver, NoSoundDriverMeansOneLogLineAndSilence) {
     EXPECT_NE(lines[0].find("silent"), std::string::npos) << lines[0];
 
     SdlCapture capture;
-    audio::Microphone mic(&capture);
+    audio::Recorder mic(&capture);
     for (int i = 0; i < 3; ++i) {
         auto clip = mic.start("", false, 1, 44100);
         capture.pump();

@@ -6,7 +6,7 @@
 #include "../startup/StartupFixture.h"
 #include "catalogue/GrownUpSettings.h"
 #include "engine/anim/Animation.h"
-#include "engine/audio/Microphone.h"
+#include "engine/audio/Recorder.h"
 #include "engine/headless/FileCapture.h"
 #include "engine/render/Light.h"
 #include "grownups/GrownUpsPage.h"

@@ -1,6 +1,6 @@
 #include "engine/audio/CaptureDriver.h"
 
-#include "engine/audio/Microphone.h"
+#include "engine/audio/Recorder.h"
 
 namespace cubby::audio {
 

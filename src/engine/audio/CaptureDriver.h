@@ -8,7 +8,7 @@
 
 namespace cubby::audio {
 
-class Microphone;
+class Recorder;
 
 class CaptureDriver {
   public:
@@ -28,15 +28,15 @@ class CaptureDriver {
     /// Rates the device can record at; {0, 0} means any rate.
     virtual void rateRange(int& minRate, int& maxRate) const = 0;
 
-    /// Set by Microphone::setDriver.
-    void attach(Microphone* microphone) { microphone_ = microphone; }
+    /// Set by Recorder::setDriver.
+    void attach(Recorder* microphone) { microphone_ = microphone; }
 
   protected:
     /// Hands `count` mono samples at rate() to the attached microphone.
     void deliver(const float* samples, int count);
 
   private:
-    Microphone* microphone_ = nullptr;
+    Recorder* microphone_ = nullptr;
 };
 
 }  // namespace cubby::audio

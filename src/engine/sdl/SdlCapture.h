@@ -2,7 +2,7 @@
 // the main loop with SDL_DequeueAudio and handed to the Microphone. SDL converts the device's
 // format, so samples arrive as mono float at the rate the recording asked for.
 //
-// Wiring: Microphone mic(&capture) (or mic.setDriver(&capture)), then capture.pump() once per
+// Wiring: Recorder mic(&capture) (or mic.setDriver(&capture)), then capture.pump() once per
 // frame before the game's updates. The microphone opens and closes the device as recordings start
 // and end. With no capture device the open fails, the microphone logs it once, and its clips
 // stay silent.

@@ -42,8 +42,8 @@ audio::Mixer& AudioSystem::mixer() {
     return *m;
 }
 
-audio::Microphone& AudioSystem::microphone() {
-    static auto* mic = new audio::Microphone();
+audio::Recorder& AudioSystem::microphone() {
+    static auto* mic = new audio::Recorder();
     return *mic;
 }
 

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/Microphone.h"
 #include "engine/audio/Mixer.h"
+#include "engine/audio/Recorder.h"
 
 namespace cubby {
 
 class AudioSystem {
   public:
     static audio::Mixer& mixer();
-    static audio::Microphone& microphone();
+    static audio::Recorder& microphone();
     /// Clip names started since the last call (the runner's "print sounds").
     static std::vector<std::string> takeStartedClips();
     /// Stops every voice (tests, shutdown).

@@ -1,5 +1,6 @@
-// The microphone as the game sees it: start a recording into a clip that fills as samples arrive,
-// ask how far it has got, end it. Samples come from a CaptureDriver (SDL capture in a window, a
+// The engine's microphone recorder (the game reaches it through `Microphone` in
+// platform/microphone.h): start a recording into a clip that fills as samples arrive, ask how
+// far it has got, end it. Samples come from a CaptureDriver (SDL capture in a window, a
 // WAV file headless), at the device's rate, and are resampled to the rate the game asked for.
 //
 // With no driver, no device or no permission, start() still gives a silent clip of the asked
@@ -20,15 +21,15 @@ namespace cubby::audio {
 
 class CaptureDriver;
 
-class Microphone {
+class Recorder {
   public:
     /// Name of the clips the microphone records into.
     static constexpr const char* kClipName = "Microphone";
 
-    explicit Microphone(CaptureDriver* driver = nullptr);
-    ~Microphone();
-    Microphone(const Microphone&) = delete;
-    Microphone& operator=(const Microphone&) = delete;
+    explicit Recorder(CaptureDriver* driver = nullptr);
+    ~Recorder();
+    Recorder(const Recorder&) = delete;
+    Recorder& operator=(const Recorder&) = delete;
 
     /// The backend; nullptr means no capture at all. Ends a running recording.
     void setDriver(CaptureDriver* driver);

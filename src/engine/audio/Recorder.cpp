@@ -1,4 +1,4 @@
-#include "engine/audio/Microphone.h"
+#include "engine/audio/Recorder.h"
 
 #include <algorithm>
 
@@ -7,36 +7,36 @@
 
 namespace cubby::audio {
 
-Microphone::Microphone(CaptureDriver* driver) {
+Recorder::Recorder(CaptureDriver* driver) {
     setDriver(driver);
 }
 
-Microphone::~Microphone() {
+Recorder::~Recorder() {
     stopRecording();
     if (driver_) driver_->attach(nullptr);
 }
 
-void Microphone::setDriver(CaptureDriver* driver) {
+void Recorder::setDriver(CaptureDriver* driver) {
     stopRecording();
     if (driver_) driver_->attach(nullptr);
     driver_ = driver;
     if (driver_) driver_->attach(this);
 }
 
-void Microphone::setPermission(bool granted) {
+void Recorder::setPermission(bool granted) {
     permission_ = granted;
     if (!granted) stopRecording();
 }
 
-std::vector<std::string> Microphone::devices() const {
+std::vector<std::string> Recorder::devices() const {
     return driver_ ? driver_->devices() : std::vector<std::string>{};
 }
 
-bool Microphone::matchesDevice(const std::string& device) const {
+bool Recorder::matchesDevice(const std::string& device) const {
     return device.empty() || device == device_;
 }
 
-void Microphone::failOnce(const std::string& why) {
+void Recorder::failOnce(const std::string& why) {
     if (loggedFailure_) return;
     loggedFailure_ = true;
     Log::line("Microphone: " + why +
@@ -44,8 +44,8 @@ void Microphone::failOnce(const std::string& why) {
               "listening.");
 }
 
-std::shared_ptr<AudioClip> Microphone::start(const std::string& device, bool loop, int lengthSec,
-                                             int frequency) {
+std::shared_ptr<AudioClip> Recorder::start(const std::string& device, bool loop, int lengthSec,
+                                           int frequency) {
     stopRecording();
     if (lengthSec < 1 || lengthSec > 3600 || frequency < 1000 || frequency > 192000) {
         Log::line("Microphone asked to record " + std::to_string(lengthSec) + " s at " +
@@ -81,11 +81,11 @@ std::shared_ptr<AudioClip> Microphone::start(const std::string& device, bool loo
     return clip;
 }
 
-void Microphone::end(const std::string& device) {
+void Recorder::end(const std::string& device) {
     if (matchesDevice(device)) stopRecording();
 }
 
-void Microphone::stopRecording() {
+void Recorder::stopRecording() {
     if (!clip_) return;
     clip_->setRecordHead({});
     clip_.reset();
@@ -93,26 +93,26 @@ void Microphone::stopRecording() {
     if (driver_ && driver_->isOpen()) driver_->close();
 }
 
-bool Microphone::isRecording(const std::string& device) const {
+bool Recorder::isRecording(const std::string& device) const {
     return clip_ && matchesDevice(device);
 }
 
-int Microphone::getPosition(const std::string& device) const {
+int Recorder::getPosition(const std::string& device) const {
     return isRecording(device) ? position_ : 0;
 }
 
-void Microphone::getDeviceCaps(const std::string& device, int& minFreq, int& maxFreq) const {
+void Recorder::getDeviceCaps(const std::string& device, int& minFreq, int& maxFreq) const {
     minFreq = 0;
     maxFreq = 0;
     (void)device;  // one capture device at a time: the driver speaks for it
     if (driver_ && permission_) driver_->rateRange(minFreq, maxFreq);
 }
 
-void Microphone::publishHead() {
+void Recorder::publishHead() {
     if (clip_) clip_->setRecordHead({true, loop_, position_, written_});
 }
 
-void Microphone::onCaptured(const float* samples, int count, int rate) {
+void Recorder::onCaptured(const float* samples, int count, int rate) {
     if (!clip_ || count <= 0 || rate <= 0) return;
     if (rate != resampler_.inRate()) resampler_.reset(rate, clip_->frequency());
     resampler_.process(samples, count, converted_);
