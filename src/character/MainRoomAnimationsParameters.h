@@ -1,25 +1,17 @@
-// The clip events of a main-room toy's animated child: its clips mark their start and end
-// ("isAnimating" on and off, the end also stopping the sprite animator), start and stop the
-// sprite animator's first animation, and play the child's own sound.
+// The clip events of a main-room toy's animated child (ToyClipEvents): the end of a clip also
+// stops the sprite animator, and the sprite operations leave a disabled one alone.
 #pragma once
 
-#include "platform/animation.h"
-#include "platform/scene.h"
+#include "character/ToyClipEvents.h"
 
 namespace cubby {
 
-class MainRoomAnimationsParameters : public Component {
+class MainRoomAnimationsParameters : public ToyClipEvents {
   public:
-    /// The object's own state machine, found before the first frame.
-    Ref<Animator> animator;
+    MainRoomAnimationsParameters() { onlyAnEnabledSpriteAnimator = true; }
 
-    void start() override;
-
-    void AnimationStarted();
-    void AnimationEnded();
-    void StartSpiteAnimation();
-    void StopSpriteAnimation();
-    void PlayOneShotAudio();
+  private:
+    void afterTheEnd() override { StopSpriteAnimation(); }
 };
 
 }  // namespace cubby

@@ -1,11 +1,13 @@
 // The clip events the toys' clips call, each by its name as a clip marker calls it, on one
 // object of the real main room that carries a state machine with every parameter they touch,
 // a sprite animator, a sound and a glow; and the toys' own sound events under the sound switch.
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "PropsFixture.h"
 #include "care/AnimationEventTriggerScript.h"
 #include "character/MainRoomAnimationsParameters.h"
+#include "character/PlaygroundAnimations.h"
 #include "character/PlaygroundAnimationsParameters.h"
 #include "character/SpriteAnimator.h"
 #include "platform/render.h"
@@ -26,7 +28,7 @@ class ClipEvents : public PropsFixture {
         machine->controller = AnimatorController::fromJson(nlohmann::json::parse(R"({
             "parameters": [ {"name": "isJumping", "type": "bool"}, {"name": "isFlying", "type": "bool"},
                             {"name": "isRinging", "type": "bool"}, {"name": "isWave", "type": "bool"},
-                            {"name": "Interact", "type": "trigger"},
+                            {"name": "isAnimating", "type": "bool"}, {"name": "Interact", "type": "trigger"},
                             {"name": "AddBonusCoins", "type": "trigger"} ],
             "defaultState": "Rest",
             "states": [ {"name": "Rest", "clip": "anims/toys/BallRest.clip.json", "loop": true} ] })"),
@@ -144,6 +146,52 @@ TEST_F(ClipEvents, TheToysOwnSoundEventsKeepToTheSoundSwitch) {
             EXPECT_EQ(sound->isPlaying(), on);
             EXPECT_EQ(sounds().size(), on ? 1u : 0u);
         }
+    }
+}
+
+TEST_F(ClipEvents, TheMainRoomAndPlaygroundToysDifferOnlyAtTheEndOfAClip) {
+    // The playground toy set up last, with its effect playing.
+    GameObject* toy = GameObject::create("PlaygroundToy");
+    auto* fx = toy->addComponent<ParticleSystem>();
+    toy->addComponent<PlaygroundAnimations>()->particleVFX = fx;
+    struct Case {
+        const char* room;
+        std::function<Component*()> add;
+        bool endStopsTheSprites, endStopsTheEffect, movesADisabledAnimator;
+    } cases[] = {
+        {"main room", [&] { return prop->addComponent<MainRoomAnimationsParameters>(); }, true,
+         false, false},
+        {"playground", [&] { return prop->addComponent<PlaygroundAnimationsParameters>(); }, false,
+         true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.room);
+        Component* events = c.add();
+        stepFrames(1);
+        auto call = [events](const char* op) { ASSERT_TRUE(events->callOperation(op)) << op; };
+        call("AnimationStarted");
+        EXPECT_TRUE(machine->GetBool("isAnimating"));
+        call("StartSpiteAnimation");
+        stepFrames(1);
+        EXPECT_TRUE(sprites->bPlaying);
+        fx->play();
+        call("AnimationEnded");
+        EXPECT_FALSE(machine->GetBool("isAnimating")) << "the toy can be started again";
+        EXPECT_EQ(sprites->bPlaying, !c.endStopsTheSprites);
+        EXPECT_EQ(fx->isPlaying(), !c.endStopsTheEffect);
+        call("StopSpriteAnimation");
+        EXPECT_FALSE(sprites->bPlaying);
+        // A disabled sprite animator: the main room's toys leave it alone.
+        sprites->setEnabled(false);
+        call("StartSpiteAnimation");
+        stepFrames(1);
+        if (!c.movesADisabledAnimator) {
+            EXPECT_FALSE(sprites->bPlaying);
+        }
+        sprites->Stop();
+        sprites->setEnabled(true);
+        destroy(events);
+        stepFrames(1);
     }
 }
 
