@@ -77,9 +77,9 @@ TEST_F(DummyWindow, TurnsWithTheScreenAndScreenshotsTheLogicalPicture) {
     auto [sw, sh] = shotSize(list);
     int ww, wh;
     window.windowSize(ww, wh);
-    EXPECT_NEAR(sw / sh, 540.0f / 960, 0.01f);
-    EXPECT_LE(sw, static_cast<float>(ww));
-    EXPECT_LE(sh, static_cast<float>(wh));
+    EXPECT_EQ(sw, 540) << "a screenshot is the logical picture, whatever the window's size";
+    EXPECT_EQ(sh, 960);
+    EXPECT_LE(ww, 540);
 
     Screen::setOrientation(ScreenOrientation::LandscapeLeft);
     window.logicalSize(w, h);
@@ -88,7 +88,8 @@ TEST_F(DummyWindow, TurnsWithTheScreenAndScreenshotsTheLogicalPicture) {
     window.windowSize(ww, wh);
     EXPECT_GT(ww, wh) << "the window turns with the picture";
     std::tie(sw, sh) = shotSize(list);
-    EXPECT_NEAR(sw / sh, 960.0f / 540, 0.01f);
+    EXPECT_EQ(sw, 960);
+    EXPECT_EQ(sh, 540);
 
     Screen::setOrientation(ScreenOrientation::Portrait);
     window.windowSize(ww, wh);

@@ -261,6 +261,8 @@ bool SdlRenderBackend::makeLayer(const DrawList& list, float sx, float sy, float
     for (size_t i = 0; i < commands.size(); ++i)
         if (still_.inLayer(i) && commands[i].kind == DrawCommand::Kind::Quad && commands[i].sprite)
             textures_.get(*commands[i].sprite, commands[i].rasterSize * scale);
+    // The frame may be drawn into a picture (a screenshot) rather than the window: back to it.
+    SDL_Texture* frameTarget = SDL_GetRenderTarget(renderer_);
     if (SDL_SetRenderTarget(renderer_, layer_) != 0) return false;
     SDL_RenderSetScale(renderer_, sx, sy);
     clipped_ = false;
@@ -270,7 +272,7 @@ bool SdlRenderBackend::makeLayer(const DrawList& list, float sx, float sy, float
         if (still_.inLayer(i)) command(commands[i], scale);
     if (clipped_) SDL_RenderSetClipRect(renderer_, nullptr);
     clipped_ = false;
-    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer_, frameTarget);
     ++layersMade_;
     return true;
 }

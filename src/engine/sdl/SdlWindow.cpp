@@ -44,19 +44,8 @@ bool SdlWindow::open(const std::string& title, std::string& error) {
         return false;
     }
     int lw = Screen::width(), lh = Screen::height();
-    // As large as the logical size, or smaller to fit the desktop (leaving room for the title
-    // bar), keeping the proportions.
     int w = lw, h = lh;
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
-        float fit =
-            std::min(1.0f, std::min(static_cast<float>(usable.w) / static_cast<float>(lw),
-                                    static_cast<float>(usable.h - 60) / static_cast<float>(lh)));
-        if (fit > 0.2f) {
-            w = static_cast<int>(static_cast<float>(lw) * fit);
-            h = static_cast<int>(static_cast<float>(lh) * fit);
-        }
-    }
+    fitToDisplay(lw, lh, w, h);
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
@@ -80,6 +69,21 @@ bool SdlWindow::open(const std::string& title, std::string& error) {
     Log::line("The window is " + std::to_string(w) + " x " + std::to_string(h) + " on " + driver +
               ", drawn with " + driverName() + ".");
     return true;
+}
+
+void SdlWindow::fitToDisplay(int lw, int lh, int& w, int& h) const {
+    w = lw;
+    h = lh;
+    const int display = window_ ? std::max(0, SDL_GetWindowDisplayIndex(window_)) : 0;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+    // Room for the title bar that a window manager adds above the window.
+    const float fit =
+        std::min(1.0f, std::min(static_cast<float>(usable.w) / static_cast<float>(lw),
+                                static_cast<float>(usable.h - 60) / static_cast<float>(lh)));
+    if (fit <= 0.2f) return;
+    w = static_cast<int>(static_cast<float>(lw) * fit);
+    h = static_cast<int>(static_cast<float>(lh) * fit);
 }
 
 void SdlWindow::close() {
@@ -139,28 +143,41 @@ void SdlWindow::present(const DrawList& list) {
 }
 
 bool SdlWindow::screenshot(const DrawList& list, const std::string& file, std::string& error) {
-    // What was presented may be gone from the back buffer; draw the frame again to read it.
-    backend_->draw(list);
-    if (beforePresent) beforePresent();
-    SDL_Rect vp;
-    SDL_RenderGetViewport(renderer_, &vp);
-    float sx = 1, sy = 1;
-    SDL_RenderGetScale(renderer_, &sx, &sy);
-    int w = static_cast<int>(static_cast<float>(vp.w) * sx + 0.5f);
-    int h = static_cast<int>(static_cast<float>(vp.h) * sy + 0.5f);
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s) {
-        error = SDL_GetError();
+    // The frame is drawn again into a picture of the logical size, so the file is the same
+    // whatever size the window has (reading the window itself, whose letterboxed picture is a
+    // rounding away from the logical size scaled, once overran the buffer it was read into).
+    int w = 0, h = 0;
+    SDL_RenderGetLogicalSize(renderer_, &w, &h);
+    if (w <= 0 || h <= 0) {
+        w = Screen::width();
+        h = Screen::height();
+    }
+    SDL_Texture* target =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_Surface* s =
+        target ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32) : nullptr;
+    if (!s || SDL_SetRenderTarget(renderer_, target) != 0) {
+        error = std::string("no picture to draw the screenshot into (") + SDL_GetError() + ")";
+        if (s) SDL_FreeSurface(s);
+        if (target) SDL_DestroyTexture(target);
         return false;
     }
+    backend_->draw(list);
+    if (beforePresent) beforePresent();
+    const SDL_Rect all{0, 0, w, h};
     bool ok =
-        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
-    if (!ok) error = std::string("reading the window failed: ") + SDL_GetError();
+        SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
+    if (!ok) error = std::string("reading the picture failed: ") + SDL_GetError();
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_DestroyTexture(target);
     if (ok && IMG_SavePNG(s, file.c_str()) != 0) {
         ok = false;
         error = std::string("writing ") + file + " failed: " + IMG_GetError();
     }
     SDL_FreeSurface(s);
+    // The window shows the frame again (what it had may be gone from its back buffer).
+    backend_->draw(list);
+    if (beforePresent) beforePresent();
     SDL_RenderPresent(renderer_);
     return ok;
 }
@@ -188,8 +205,19 @@ void SdlWindow::turn(ScreenOrientation) {
     if (fullscreen_) return;
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
-    // Turn the window with the picture, so it stays the same size on the desk.
-    if ((lw > lh) != (w > h)) SDL_SetWindowSize(window_, h, w);
+    if ((lw > lh) == (w > h)) return;
+    // Turned, the window is as large as the picture or the largest that fits the display, and
+    // centred there (turned as it was, it could hang off a small display's side).
+    fitToDisplay(lw, lh, w, h);
+    SDL_SetWindowSize(window_, w, h);
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                          SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    SDL_Rect usable{0, 0, 0, 0};
+    SDL_GetDisplayUsableBounds(display, &usable);
+    Log::line("The window turned to " + std::to_string(w) + " x " + std::to_string(h) +
+              ", centred on a display of " + std::to_string(usable.w) + " x " +
+              std::to_string(usable.h) + ".");
 }
 
 }  // namespace cubby::sdl

@@ -1,5 +1,7 @@
 // The game's window: portrait 540 x 960 logical pixels (960 x 540 when a scene turns the screen
 // to landscape), resizable, letterboxed to keep the picture's proportions, F11 for full screen.
+// It opens, and turns, as large as the logical size or smaller to fit the display it is on, and
+// centred there.
 // It owns the SDL renderer and the backend that draws each frame's DrawList, honours the
 // game's never-sleep setting and writes screenshots as PNG files. Closing the window quits the
 // game. The window's driver (SdlDriver) turns it when the screen's orientation changes.
@@ -45,8 +47,8 @@ class SdlWindow {
     bool pollEvents();
     /// Draws the list (plus whatever beforePresent adds) and shows it.
     void present(const DrawList& list);
-    /// Draws the list again and writes what the window shows (the letterboxed picture, at the
-    /// window's own pixel size) to a PNG file.
+    /// Draws the list again, off the screen at the logical size (540 x 960, or 960 x 540 in
+    /// landscape, whatever the window's size), and writes it to a PNG file.
     bool screenshot(const DrawList& list, const std::string& file, std::string& error);
 
     void setFullscreen(bool on);
@@ -72,6 +74,9 @@ class SdlWindow {
 
   private:
     void applyScreenSaver();
+    /// The largest size with the logical size's proportions that fits the window's display
+    /// (leaving room for a title bar), at most the logical size itself.
+    void fitToDisplay(int lw, int lh, int& w, int& h) const;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
