@@ -1,12 +1,15 @@
 #include "voice/VoiceRecognitionRepeating.h"
 
+#include "catalogue/GrownUpSettings.h"
 #include "catalogue/Scenes.h"
 #include "character/AnimationHandler.h"
 #include "platform/animation.h"
 #include "platform/input.h"
 #include "platform/microphone.h"
 #include "platform/screen.h"
+#include "platform/store.h"
 #include "room/RoomHolds.h"
+#include "voice/CannotHearNotice.h"
 #include "voice/MicrophoneWait.h"
 #include "voice/SoundAvailabilityDetection.h"
 
@@ -201,8 +204,13 @@ void VoiceRecognitionRepeating::onApplicationPause(bool isPaused) {
 // With the microphone switched off on the grown-ups' page no recording starts at all.
 bool VoiceRecognitionRepeating::microphoneOff() {
     if (RoomHolds::whyNotListen() != ListenHold::MicrophoneOff) return false;
-    if (!loggedMicrophoneOff_)
+    if (!loggedMicrophoneOff_) {
         Log::line("Cubby does not listen: the microphone is off on the grown-ups' page.");
+        // Said once on the screen too, until the microphone is switched on again.
+        if (!PlayerPrefs::HasKey(GrownUpSettings::MIC_OFF_SAID) &&
+            CannotHearNotice::showOnce("microphone off", CannotHearNotice::kMicrophoneOffWords))
+            PlayerPrefs::SetInt(GrownUpSettings::MIC_OFF_SAID, 1);
+    }
     loggedMicrophoneOff_ = true;
     return true;
 }

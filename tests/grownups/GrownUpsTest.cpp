@@ -12,6 +12,7 @@
 #include "grownups/GrownUpsPage.h"
 #include "grownups/PlayClock.h"
 #include "room/RoomHolds.h"
+#include "voice/CannotHearNotice.h"
 
 namespace cubby::test {
 namespace {
@@ -23,6 +24,7 @@ class GrownUps : public StartupFixture {
         GrownUpSettings::reset();
         PlayClock::instance = {};
         GrownUpsPage::shown = {};
+        CannotHearNotice::reset();
         PlayClock::install();
         Services::settings().grownUpGate = false;
         PlayerPrefs::SetInt("Sound", 1);
@@ -206,6 +208,20 @@ TEST_F(GrownUps, WithTheMicrophoneOffCubbyNeverRecords) {
     EXPECT_FALSE(AudioSystem::microphone().isRecording(""));
     EXPECT_EQ(RoomHolds::whyNotListen(), ListenHold::MicrophoneOff);
     EXPECT_TRUE(logSays("the microphone is off on the grown-ups' page"));
+    // He says so once, with the crossed-out microphone and a line for the grown-ups: not again
+    // in the next room, nor after a restart of the run.
+    ASSERT_TRUE(shown("CannotHearNotice(Clone)/Card"));
+    EXPECT_NE(at("CannotHearNotice(Clone)/Card/Message")
+                  ->getComponent<Text>()
+                  ->text.find("grown-ups' page"),
+              std::string::npos);
+    tap(at("CannotHearNotice(Clone)/Card"));
+    CannotHearNotice::reset();
+    openRoom("BathRoom");
+    waitSeconds(3);
+    EXPECT_EQ(at("CannotHearNotice(Clone)"), nullptr);
+    openRoom("MainRoom");
+    waitSeconds(1);
     // Switched on again on the page: he listens again.
     tap(ui("OtherButtons/Button - Settings"));
     tap(at("GrownUpsPage(Clone)/Card/Button - Microphone"));
