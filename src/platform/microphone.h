@@ -24,6 +24,8 @@ class Microphone {
     static int GetPosition(const std::string& device) {
         return AudioSystem::microphone().getPosition(device);
     }
+    /// The player allowed the game to record (the permission's answer).
+    static bool IsAllowed() { return AudioSystem::microphone().permission(); }
     static void GetDeviceCaps(const std::string& device, int& minFreq, int& maxFreq) {
         AudioSystem::microphone().getDeviceCaps(device, minFreq, maxFreq);
     }

@@ -1,5 +1,9 @@
 #include "room/RoomHolds.h"
 
+#include "platform/ads.h"
+#include "platform/animation.h"
+#include "room/RoomContext.h"
+
 namespace cubby {
 
 const char* nameOf(ListenHold hold) {
@@ -19,6 +23,35 @@ const PetHolds& RoomHolds::pet() {
     static const PetHolds kNone;
     const PetHolds* p = pet_.get();
     return p ? *p : kNone;
+}
+
+bool RoomHolds::advertUp() {
+    return HouseAds::showing() != nullptr;
+}
+
+bool RoomHolds::inBedroom() {
+    return RoomContext::in(Room::BedRoom);
+}
+
+bool RoomHolds::petAsleep() {
+    if (!inBedroom()) return false;
+    const RoomContext* room = RoomContext::current();
+    GameObject* pet = room ? room->pet.get() : nullptr;
+    const Animation* clips = pet ? pet->getComponentInChildren<Animation>(true) : nullptr;
+    return clips && clips->IsPlaying("Sleep");
+}
+
+bool RoomHolds::closesTheMicrophone(ListenHold hold) {
+    switch (hold) {
+        case ListenHold::MicrophoneOff:
+        case ListenHold::Advert:
+        case ListenHold::Asleep:
+        case ListenHold::Popup:
+        case ListenHold::CoinsPanel:
+            return true;
+        default:
+            return false;
+    }
 }
 
 ListenHold RoomHolds::whyNotListen() {

@@ -29,15 +29,19 @@ struct PetHolds {
     bool isPlayingSlapAnim = false;
 };
 
-// The reasons Cubby may not listen, first match wins: X(Name, when it holds).
-#define CUBBY_LISTEN_HOLDS(X)                          \
-    X(MicrophoneOff, !GrownUpSettings::microphoneOn()) \
-    X(PetBusy, RoomHolds::pet().suspendActions)        \
-    X(Slap, RoomHolds::pet().isPlayingSlapAnim)        \
-    X(Popup, RoomHolds::popupPanelActive)              \
-    X(CoinsPanel, RoomHolds::coinsPanelActive)         \
-    X(Tv, RoomHolds::tvOn)                             \
-    X(Flush, RoomHolds::flush)                         \
+// The reasons Cubby may not listen, first match wins: X(Name, when it holds). In the bedroom the
+// controller stands suspended for good (the pet only sleeps and wakes there), so there it is
+// his sleep that holds him, not the suspension.
+#define CUBBY_LISTEN_HOLDS(X)                                              \
+    X(MicrophoneOff, !GrownUpSettings::microphoneOn())                     \
+    X(Advert, RoomHolds::advertUp())                                       \
+    X(Asleep, RoomHolds::petAsleep())                                      \
+    X(PetBusy, RoomHolds::pet().suspendActions && !RoomHolds::inBedroom()) \
+    X(Slap, RoomHolds::pet().isPlayingSlapAnim)                            \
+    X(Popup, RoomHolds::popupPanelActive)                                  \
+    X(CoinsPanel, RoomHolds::coinsPanelActive)                             \
+    X(Tv, RoomHolds::tvOn)                                                 \
+    X(Flush, RoomHolds::flush)                                             \
     X(ToolDragged, RoomHolds::toolDragged)
 
 #define CUBBY_LISTEN_HOLD_ENUM(name, when) name,
@@ -69,9 +73,18 @@ class RoomHolds {
     /// The controller calls this when it wakes.
     static void setPet(Ref<PetHolds> holds) { pet_ = std::move(holds); }
 
+    /// A full-screen advert is up: the game stands still under it (HouseAds::showing).
+    static bool advertUp();
+    /// The pet sleeps (its "Sleep" clip plays).
+    static bool petAsleep();
+    static bool inBedroom();
+
     /// Why Cubby may not listen now, or ListenHold::None.
     static ListenHold whyNotListen();
     static bool mayListen() { return whyNotListen() == ListenHold::None; }
+    /// Holds under which the microphone is closed, not only left unheard: the listening sign
+    /// goes and the recording is dropped; when the hold ends, listening starts afresh.
+    static bool closesTheMicrophone(ListenHold hold);
 
     /// Every flag down and no controller (RoomContext::reset clears these with the rest).
     static void reset();

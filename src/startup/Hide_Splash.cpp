@@ -89,10 +89,17 @@ Routine Hide_Splash::PermissionRoutine() {
         {Constants::PERMISSION_WRITE_EXTERNAL_STORAGE, Constants::PERMISSION_RECORD_AUDIO}, cb);
     co_await until([this] { return answered_; });
     answered_ = false;
-    if (isPermisionDenied)
+    // A refusal does not keep the player here: the game goes on without what was refused (Cubby
+    // then does not listen, and his room says so once). The panel explains it and offers the
+    // settings page once; asking again after the settings page shows no second panel.
+    if (isPermisionDenied && !panelShown_) {
+        panelShown_ = true;
         ShowPermissionPanel();
-    else
+    }
+    if (!loadingStarted_) {
+        loadingStarted_ = true;
         startRoutine(LoadingRoutine(), "LoadingRoutine");
+    }
 }
 
 Routine Hide_Splash::LoadingRoutine() {

@@ -51,6 +51,8 @@ class Hide_Splash : public Component {
     /// it leaves the app, as the phone's first screen does.
     BackKey::Screen backRule_;
     BackKey::Layer panelLayer_;
+    bool panelShown_ = false;
+    bool loadingStarted_ = false;
 };
 
 /// A minimal splash: build index 1 after `stayAlive` seconds, no permissions, no advert.

@@ -32,6 +32,10 @@ class CannotHearNotice : public Component {
     /// Forgets which reasons were shown (tests, a new run).
     static void reset();
 
+    /// The microphone is not allowed for the game (the permission was refused).
+    static constexpr const char* kNotAllowedWords =
+        "Cubby can't hear you: the game may not use the microphone. A grown-up can allow it in "
+        "the phone's Settings: Apps, Cubby's House, Permissions, Microphone.";
     /// The grown-ups switched the microphone off on their page.
     static constexpr const char* kMicrophoneOffWords =
         "Cubby is not listening: the microphone is switched off on the grown-ups' page (the cog, "

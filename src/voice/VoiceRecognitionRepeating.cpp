@@ -31,6 +31,7 @@ CUBBY_COMPONENT(VoiceRecognitionRepeating) {
     b.field("talkAnim", &V::talkAnim);
     b.field("myTalkAnimations", &V::myTalkAnimations);
     b.field("characterAudioSource", &V::characterAudioSource);
+    b.field("listeningSign", &V::listeningSign);
     b.op("Record", &V::Record);
     b.op("RecordAgain", &V::RecordAgain);
     b.op("CheckWhenToStop", &V::CheckWhenToStop);
@@ -53,6 +54,9 @@ constexpr float kReplayPitch = 1.6f;
 constexpr float kTalkSpeed = 0.6f;
 constexpr float kRenewAfter = 51.0f;  // the 50-second recording has run out
 constexpr int kRecordSeconds = 50;
+// A recording this old is renewed at the next quiet moment, so that a sentence begun later still
+// has a long stretch of recording ahead of it.
+constexpr float kRenewWhenQuiet = 30.0f;
 
 AnimationHandler* controller() {
     return AnimationHandler::_instance.get();
@@ -105,7 +109,10 @@ float VoiceRecognitionRepeating::GetAveragedVolume() {
 void VoiceRecognitionRepeating::start() {
     Time::setTargetFrameRate(60);
     averageVolumeBuffer = 0.06f;
-    if (!inBedroom()) invoke("Record", 0.3f);
+    wantsToListen_ = !inBedroom();
+    if (wantsToListen_) invoke("Record", 0.3f);
+    if (!listeningSign) listeningSign = gameObject()->findChild("ListeningSign");
+    showSign(false);
     characterAudioSource = GameObject::find("CharacterAudioSource");
     if (!listeningSource())
         Log::line("VoiceRecognitionRepeating on \"" + gameObject()->path() +
@@ -137,8 +144,24 @@ void VoiceRecognitionRepeating::onDestroy() {
 
 void VoiceRecognitionRepeating::update() {
     timerSinceMicrophoneStarted += Time::deltaTime();
-    if (timerSinceMicrophoneStarted > kRenewAfter && !dontRecord && RoomHolds::mayListen() &&
-        !isPlaying(talkAnim))
+    // An advert, sleep or a panel closes the microphone; nothing else runs until it is over.
+    if (paused_ || RoomHolds::closesTheMicrophone(RoomHolds::whyNotListen())) {
+        if (!microphoneClosed_) closeMicrophone();
+        return;
+    }
+    // Hearing the child is playing with Cubby: he does not look around in the middle of it, and
+    // a look-around of his own that is under way when the child begins ends there, so that the
+    // sentence is heard from its start.
+    if (AnimationHandler* ah = controller(); ah && busyWithTheChild()) {
+        ah->sinceLastInteraction = 0;
+        if (isPlaying("LookAround") && RoomHolds::whyNotListen() == ListenHold::PetBusy) {
+            ah->RevertToIdle();
+            if (!dontRecord && !checkingWhenToStop) SubsequentRecord();
+        }
+    }
+    // The 50-second recording has run out: renewed, but never under a sentence being heard.
+    if (!microphoneClosed_ && timerSinceMicrophoneStarted > kRenewAfter && !dontRecord &&
+        !hearing_ && RoomHolds::mayListen() && !isPlaying(talkAnim))
         Record();
 
     if (Input::touchCount() > 0) {
@@ -151,6 +174,7 @@ void VoiceRecognitionRepeating::update() {
             }
             if (isPlaying("Listen")) StopListen();
             checkingWhenToStop = false;
+            hearing_ = false;
             stopRoutine("CheckWhenToStop");
             heldDuringStart_ = true;
         }
@@ -159,6 +183,10 @@ void VoiceRecognitionRepeating::update() {
         return;
     }
     if (!dontRecord) {
+        if (microphoneClosed_) {
+            if (mayResume()) listenAgain();
+            return;
+        }
         // A hold that no touch began (the pet's own look-around, a reaction the game started)
         // ends with nobody to give the listening back: once the pet is idle again, it resumes.
         if (!checkingWhenToStop && mayResume() && heardAndIdle()) SubsequentRecord();
@@ -166,9 +194,73 @@ void VoiceRecognitionRepeating::update() {
     }
     notTouchTime += Time::deltaTime();
     if (notTouchTime > 1.0f && mayResume()) {
-        SubsequentRecord();
         dontRecord = false;
+        listenAgain();
     }
+}
+
+void VoiceRecognitionRepeating::lateUpdate() {
+    showSign(!paused_ && !microphoneClosed_ && recording());
+}
+
+// The child is being heard, or answered.
+bool VoiceRecognitionRepeating::busyWithTheChild() {
+    if (hearing_ || isPlaying("Listen") || isPlaying(talkAnim)) return true;
+    if (AudioSource* replay = replaySource(); replay && replay->isPlaying()) return true;
+    AudioSource* src = listeningSource();
+    return src && src->isPlaying() && GetAveragedVolume() > averageVolumeBuffer;
+}
+
+// The microphone records into the clip the listening source plays.
+bool VoiceRecognitionRepeating::recording() const {
+    AudioSource* src = listeningSource();
+    return src && src->clip && src->clip->recordHead().active && Microphone::IsRecording("") &&
+           Microphone::GetPosition("") > 0;
+}
+
+void VoiceRecognitionRepeating::showSign(bool on) {
+    if (GameObject* g = listeningSign.get(); g && g->activeSelf() != on) g->setActive(on);
+}
+
+// Everything stops and the recording goes: what was heard or being said is dropped, so that
+// nothing of it plays on silently under the pause, the advert or the sleep. When the hold is
+// over, listenAgain() starts a fresh recording.
+void VoiceRecognitionRepeating::closeMicrophone() {
+    StopIt();
+    hearing_ = false;
+    stopRoutine("FinishReplay");
+    stopRoutine("StartMicrophone");
+    cancelInvoke("Record");
+    cancelInvoke("RecordAgain");
+    if (isPlaying(talkAnim)) {
+        if (Animation* a = clipPlayer()) a->Stop(talkAnim);
+        play(idleAnim);
+    }
+    StopListen();
+    if (AudioSource* replay = replaySource()) {
+        replay->Stop();
+        replay->clip.reset();
+    }
+    AudioSource* src = listeningSource();
+    if (src && src->clip && src->clip->recordHead().active) Microphone::End("");
+    if (src) {
+        src->Stop();
+        src->clip.reset();
+    }
+    SoundAvailabilityDetection::isPlaying = false;
+    microphoneClosed_ = true;
+    showSign(false);
+}
+
+// After a hold: a fresh recording where Cubby was listening (or about to), else the loop goes
+// on where it was.
+void VoiceRecognitionRepeating::listenAgain() {
+    if (!microphoneClosed_) {
+        SubsequentRecord();
+        return;
+    }
+    microphoneClosed_ = false;
+    if (wantsToListen_) Record();
 }
 
 // The pet is back at rest (its clip idle, its controller's own clips still) and the room holds
@@ -191,12 +283,17 @@ bool VoiceRecognitionRepeating::heardAndIdle() const {
            !isInvoking("RecordAgain");
 }
 
+// A pause drops the answer under way with the recording; the resume starts listening afresh
+// (in the bedroom too, once Cubby has listened there) as soon as nothing holds him.
 void VoiceRecognitionRepeating::onApplicationPause(bool isPaused) {
     Screen::setOrientation(ScreenOrientation::Portrait);
-    if (isPaused)
-        StopIt();
-    else if (!inBedroom())
-        Record();
+    paused_ = isPaused;
+    if (isPaused) {
+        closeMicrophone();
+        return;
+    }
+    dontRecord = false;
+    if (!RoomHolds::closesTheMicrophone(RoomHolds::whyNotListen())) listenAgain();
 }
 
 // Recording --------------------------------------------------------------------------------------
@@ -218,6 +315,8 @@ bool VoiceRecognitionRepeating::microphoneOff() {
 void VoiceRecognitionRepeating::Record() {
     if (microphoneOff()) return;
     if (AnimationHandler* ah = controller()) ah->sinceLastInteraction = 0;
+    wantsToListen_ = true;
+    microphoneClosed_ = false;
     AudioSource* src = listeningSource();
     if (src) src->setTimeSamples(0);
     myTimeSamples = 0;
@@ -226,6 +325,8 @@ void VoiceRecognitionRepeating::Record() {
     Microphone::GetDeviceCaps("", minFreq, maxFreq);
     if (minFreq + maxFreq == 0) maxFreq = 44100;
     auto clip = Microphone::Start("", false, kRecordSeconds, maxFreq);
+    if (!Microphone::IsAllowed())
+        CannotHearNotice::showOnce("not allowed", CannotHearNotice::kNotAllowedWords);
     if (!src) return;
     src->clip = std::move(clip);
     stopRoutine("StartMicrophone");
@@ -235,6 +336,8 @@ void VoiceRecognitionRepeating::Record() {
 
 void VoiceRecognitionRepeating::RecordAgain() {
     if (microphoneOff()) return;
+    wantsToListen_ = true;
+    microphoneClosed_ = false;
     AudioSource* src = listeningSource();
     if (src) src->setTimeSamples(0);
     myTimeSamples = 0;
@@ -298,7 +401,7 @@ Routine VoiceRecognitionRepeating::CheckWhenToStop() {
             finalSample = position();
             timer = 0;
             onceZero = false;
-            gotASound = true;
+            gotASound = hearing_ = true;
             co_await nextFrame();
         } else {
             if (!gotASound) {
@@ -325,11 +428,17 @@ Routine VoiceRecognitionRepeating::CheckWhenToStop() {
     }
 
     checkingWhenToStop = false;
+    hearing_ = false;
     if (dontRecord) co_return;
     if (gotASound && clipTime > kShortestReply && !controllerSoundPlaying() &&
         RoomHolds::mayListen()) {
         finalSample = position();
         PlaySound(clipTime);
+    } else if (timerSinceMicrophoneStarted > kRenewWhenQuiet && !gotASound &&
+               GetAveragedVolume() <= averageVolumeBuffer) {
+        // Nobody is talking, not even starting to: a good moment for a fresh recording.
+        play("Idle");
+        RecordAgain();
     } else {
         play("Idle");
         SubsequentRecord();
@@ -343,6 +452,7 @@ void VoiceRecognitionRepeating::SubsequentRecord() {
 
 void VoiceRecognitionRepeating::StopIt() {
     checkingWhenToStop = false;
+    hearing_ = false;
     heldDuringStart_ = true;
     stopRoutine("CheckWhenToStop");
     stopRoutine("WaitingForTalkToStop");

@@ -8,8 +8,16 @@
 // Touching the screen holds the loop off; so does whatever holds the room (a reaction or
 // performance of the pet, a slap, the alphabet TV, an open pop-up or coin panel, a dragged
 // bathroom tool, the toilet flush), which the loop learns from RoomHolds::whyNotListen() alone.
-// It resumes by itself once they are over. In the bedroom it does not start with the scene.
-// The recording stays in memory and goes with the room.
+// It resumes by itself once they are over. In the bedroom it does not start with the scene; the
+// first recording there comes 51 s after the room opened, once Cubby is awake.
+//
+// A pause of the app, a full-screen advert, Cubby's sleep and an open pop-up or coin panel close
+// the microphone altogether (RoomHolds::closesTheMicrophone): what was heard or being answered is
+// dropped, and listening starts afresh with a new recording when they are over. The listening
+// sign (the child "ListeningSign", an ear by Cubby) shows exactly while the microphone records.
+// Hearing the child counts as playing with Cubby: he does not look around in the middle of a
+// sentence, and the recording is never renewed under one. The recording stays in memory and goes
+// with the room.
 //
 // The timers count 0.02 per waited frame whatever the frame time is, so the decisions are in
 // frames: the replay starts 56 frames after the speech ends. The routines and the scheduled
@@ -59,9 +67,12 @@ class VoiceRecognitionRepeating : public Component {
     std::vector<std::string> myTalkAnimations;
     /// The scene object whose AudioSource replays the recording.
     Ref<GameObject> characterAudioSource;
+    /// Shown exactly while the microphone records (default: the child "ListeningSign").
+    Ref<GameObject> listeningSign;
 
     void start() override;
     void update() override;
+    void lateUpdate() override;
     void onApplicationPause(bool isPaused) override;
     void onDestroy() override;
 
@@ -85,6 +96,11 @@ class VoiceRecognitionRepeating : public Component {
 
   private:
     Routine startMicrophone();
+    void closeMicrophone();
+    void listenAgain();
+    bool busyWithTheChild();
+    bool recording() const;
+    void showSign(bool on);
     Routine finishReplay();
     Animation* clipPlayer() const;
     bool isPlaying(const std::string& state) const;
@@ -102,6 +118,14 @@ class VoiceRecognitionRepeating : public Component {
     bool heldDuringStart_ = false;
     bool loggedSilentMicrophone_ = false;
     bool loggedMicrophoneOff_ = false;
+    /// A sentence is being heard (the listening routine has heard speech and not yet decided).
+    bool hearing_ = false;
+    /// The app is in the background.
+    bool paused_ = false;
+    /// The loop closed the microphone for a pause or a hold (closeMicrophone).
+    bool microphoneClosed_ = false;
+    /// Cubby listens in this room (not yet in the bedroom before its first recording).
+    bool wantsToListen_ = false;
     bool loggedNoReplaySource_ = false;
     // Asked every frame: found again only when the tree changes.
     KeptSearch<AudioSource> listeningSource_, replaySource_;

@@ -46,7 +46,8 @@ TEST_F(Splash, TheNextButtonShowsSixSecondsAfterTheCheckOnEveryPhoneThatGetsThro
     }
 }
 
-TEST_F(Splash, ARefusalShowsThePanelAndItsOkOpensTheSettingsPageWhichAsksAgainOnReturn) {
+// A refusal explains itself once and lets the player on: the game goes on without listening.
+TEST_F(Splash, ARefusalShowsThePanelOnceItsOkOpensTheSettingsAndTheGameGoesOn) {
     Services::settings().permissions = PermissionMode::Refuse;
     openSplash();
     stepFrames(1);
@@ -70,8 +71,11 @@ TEST_F(Splash, ARefusalShowsThePanelAndItsOkOpensTheSettingsPageWhichAsksAgainOn
     EXPECT_EQ(AndroidPermissions::requests(), 2) << "coming back asked again";
     EXPECT_TRUE(splash()->alreadyAskedForPermission);
     EXPECT_EQ(AndroidBridge::liveHandles(), 0);
-    waitSeconds(7);
-    EXPECT_FALSE(shown("SplashCanvas/NextButton")) << "no way past a refusal";
+    // Refused again on the way back: no second panel, and the next button comes as it would.
+    waitSeconds(0.6f);
+    EXPECT_FALSE(panel->activeInHierarchy() && panel->transform.localScale.x > 0.01f);
+    EXPECT_GT(framesUntilShown("SplashCanvas/NextButton", 7 * 60), 0) << "a way past a refusal";
+    EXPECT_FALSE(AudioSystem::microphone().permission());
 }
 
 TEST_F(Splash, WithTheDialogDenyThenAllowGetsThroughAndTheMicrophoneWorks) {
@@ -101,7 +105,8 @@ TEST_F(Splash, WithTheDialogDenyThenAllowGetsThroughAndTheMicrophoneWorks) {
     EXPECT_FALSE(splash()->isPermisionDenied);
     EXPECT_TRUE(AudioSystem::microphone().permission());
     EXPECT_TRUE(AndroidPermissions::isGranted(Constants::PERMISSION_RECORD_AUDIO));
-    EXPECT_GT(framesUntilShown("SplashCanvas/NextButton", 6 * 60 + 10), 6 * 60 - 10);
+    // The loading went on from the first answer.
+    EXPECT_GT(framesUntilShown("SplashCanvas/NextButton", 6 * 60 + 10), 0);
 }
 
 TEST_F(Splash, TheNextButtonAsksForTheInterstitialFirstAndLetsTheTitleIn022SecondsLater) {

@@ -128,7 +128,9 @@ TEST_F(VoiceLoop, SilenceNeverListensNorRepliesAndTheRecordingIsRenewed) {
     EXPECT_FALSE(replied);
     EXPECT_EQ(logCount(Log::takeNew(), "got sound"), 0);
     EXPECT_TRUE(loop()->checkingWhenToStop) << "the routine keeps cycling";
-    EXPECT_LT(loop()->timerSinceMicrophoneStarted, 2.0f) << "the 50 s recording was renewed";
+    // Renewed at the first quiet moment after 30 s, long before the 50 s recording runs out.
+    EXPECT_LT(loop()->timerSinceMicrophoneStarted, 30.0f) << "the recording was renewed";
+    EXPECT_GT(loop()->timerSinceMicrophoneStarted, 15.0f) << "once, at a quiet moment";
     EXPECT_TRUE(Microphone::IsRecording(""));
 }
 

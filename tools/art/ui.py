@@ -226,6 +226,27 @@ def ic_speaker(on):
     return ic
 
 
+def ic_ear(crossed):
+    """An ear hearing sound waves (Cubby listens); crossed: a red bar over it (he cannot hear)."""
+    def ic(d):
+        ear = P("M", 54, 28, "C", 80, 24, 94, 44, 88, 64, "C", 84, 76, 74, 78, 70, 88, "C", 66, 98,
+                50, 98, 46, 88)
+        out = [path(ear + " C 42 80 52 74 48 66 C 44 58 40 48 44 40 C 46 34 50 29 54 28 Z",
+                    fill=d.lin([(0, "#ffe0b8"), (1, "#f6b77e")]), **O5),
+               path(P("M", 58, 42, "C", 72, 40, 78, 52, 72, 62, "C", 68, 68, 62, 70, 62, 78),
+                    fill="none", **stroke_kw(5, "#c9714b"))]
+        if crossed:
+            out += [line(30, 30, 92, 92, **stroke_kw(13)),
+                    line(30, 30, 92, 92, **stroke_kw(7, "#e8453c"))]
+        else:
+            out += [path(P("M", 32, 48, "Q", 24, 60, 32, 72), fill="none",
+                         **stroke_kw(6, "#2f8fd8")),
+                    path(P("M", 22, 40, "Q", 10, 60, 22, 80), fill="none",
+                         **stroke_kw(6, "#2f8fd8"))]
+        return out
+    return ic
+
+
 def ic_shirt(d):
     return [path(P("M", 44, 30, "Q", 60, 42, 76, 30, "L", 96, 44, "L", 86, 60, "L", 80, 56, "L",
                    80, 92, "L", 40, 92, "L", 40, 56, "L", 34, 60, "L", 24, 44, "Z"),
@@ -472,6 +493,10 @@ def write_all(cat):
         ("stepUp", "orange", ic_plus, "the grown-ups' page: one step more"),
         ("settings", "grey", ic_cog, "the room's settings (a cog): the grown-ups' page, behind "
          "the grown-up gate"),
+        ("listening", "mint", ic_ear(False), "the listening sign by Cubby: shown exactly while "
+         "the microphone records"),
+        ("cannotHear", "grey", ic_ear(True), "Cubby cannot hear: the notice shown once when "
+         "the microphone is not allowed or switched off"),
     ]
     for name, colour, icon, what in simple:
         cat.write("ui/%s.svg" % name, round_button(colour, icon), what)
