@@ -211,11 +211,11 @@ bool VoiceRecognitionRepeating::busyWithTheChild() {
     return src && src->isPlaying() && GetAveragedVolume() > averageVolumeBuffer;
 }
 
-// The microphone records into the clip the listening source plays.
+// The microphone records into the clip the listening source plays (from the frame it was
+// started, whatever the device's own timing, so that the sign is the same in every run).
 bool VoiceRecognitionRepeating::recording() const {
     AudioSource* src = listeningSource();
-    return src && src->clip && src->clip->recordHead().active && Microphone::IsRecording("") &&
-           Microphone::GetPosition("") > 0;
+    return src && src->clip && src->clip->recordHead().active && Microphone::IsRecording("");
 }
 
 void VoiceRecognitionRepeating::showSign(bool on) {
