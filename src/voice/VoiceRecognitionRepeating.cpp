@@ -226,6 +226,7 @@ void VoiceRecognitionRepeating::showSign(bool on) {
 // nothing of it plays on silently under the pause, the advert or the sleep. When the hold is
 // over, listenAgain() starts a fresh recording.
 void VoiceRecognitionRepeating::closeMicrophone() {
+    microphoneOff();  // says so once when it is the grown-ups' switch
     StopIt();
     hearing_ = false;
     stopRoutine("FinishReplay");
