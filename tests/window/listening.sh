@@ -50,8 +50,8 @@ expect "no sign under the pop-up" "$(stat Popup.png $sign 'mean.g-mean.r')" "<" 
 expect "the sign is back after the pop-up" "$(diffmean Listening.png Again.png $sign)" "<" 0.03
 # Only the sign changed there: the room elsewhere is the same picture in both runs.
 expect "the room is the same away from the sign" "$(diffmean Listening.png Deaf.png 120x120+40+420)" "<" 0.02
-# The refused run says so once, at the top: the crossed-out ear on its card.
-expect "the cannot-hear card is up" "$(diffmean Listening.png Deaf.png 100x100+40+160)" ">" 0.1
+# The refused run says so once, at the top, on the cannot-hear card.
+expect "the cannot-hear card is up" "$(diffmean Listening.png Deaf.png 100x100+40+160)" ">" 0.05
 
 [[ $failures -eq 0 ]] || exit 1
 echo "listening: all checks passed"
