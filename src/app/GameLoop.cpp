@@ -6,6 +6,7 @@
 
 #include "app/GameSession.h"
 #include "app/ScriptRunner.h"
+#include "engine/base/Log.h"
 #include "engine/core/Application.h"
 #include "engine/core/Driver.h"
 #include "engine/core/Engine.h"
@@ -74,6 +75,7 @@ int runGame(const AppOptions& options) {
         return 2;
     }
     if (!options.headless) sdl::QuietLibraries::setVerbose(options.verbose);
+    Log::setVerbose(options.verbose);
     GameSession session(options);
     if (!session.boot()) return 2;
 

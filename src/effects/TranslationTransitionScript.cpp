@@ -45,7 +45,7 @@ void TranslationTransitionScript::start() {
     if (Speed == 0) Speed = 10;
     char buf[48];
     std::snprintf(buf, sizeof buf, "Speed=%g", static_cast<double>(Speed));
-    Log::line(buf);
+    Log::debug(buf);
     ScreenSize = cam->screenToWorldPoint({static_cast<float>(Screen::width()),
                                           static_cast<float>(Screen::height()), 0}) *
                  2;

@@ -390,7 +390,7 @@ Routine VoiceRecognitionRepeating::CheckWhenToStop() {
         if (loud) {
             consecutiveNullVoice = 0;
             if (!gotASound) {
-                Log::line("got sound");
+                Log::debug("got sound");
                 play("Listen");
                 clipTime = 0.01f;
             }

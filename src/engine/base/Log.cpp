@@ -14,12 +14,25 @@ struct LogState {
     std::vector<std::string> fresh;
     size_t freshCount = 0;
     bool echo = true;
+    bool verbose = false;
 };
 LogState& state() {
     static LogState s;
     return s;
 }
 }  // namespace
+
+void Log::debug(std::string_view text) {
+    LogState& s = state();
+    const bool echo = s.echo;
+    s.echo = echo && s.verbose;
+    line(text);
+    s.echo = echo;
+}
+
+void Log::setVerbose(bool verbose) {
+    state().verbose = verbose;
+}
 
 void Log::line(std::string_view text) {
     LogState& s = state();

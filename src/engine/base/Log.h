@@ -13,6 +13,11 @@ class Log {
   public:
     /// Writes one line.
     static void line(std::string_view text);
+    /// A developer's trace ("Speed=24", "got sound"): kept for "print log" and the overlay
+    /// like any line, but on stderr only with --verbose, never on a player's console.
+    static void debug(std::string_view text);
+    /// Echo the developer's traces to stderr too (--verbose).
+    static void setVerbose(bool verbose);
     /// Lines written since the last call (the script runner's "print log").
     static std::vector<std::string> takeNew();
     /// The last lines written, oldest first, at most `count`.

@@ -76,8 +76,8 @@ void GameManager::start() {
     if (!enemy) Log::line("GameManager: defaultEnemy has no Enemy; no enemies will appear.");
     totalItems = item ? static_cast<int>(item->mySprites.size()) : 0;
     totalEnemies = enemy ? static_cast<int>(enemy->mySprites.size()) : 0;
-    Log::line("Total Items are " + std::to_string(totalItems) + " - Total Enemies are " +
-              std::to_string(totalEnemies));
+    Log::debug("Total Items are " + std::to_string(totalItems) + " - Total Enemies are " +
+               std::to_string(totalEnemies));
 
     totalWeight = getTotalProbabilityWeight();
 
@@ -203,7 +203,7 @@ void GameManager::createTile() {
 void GameManager::increaseDifficulty(float seconds) {
     auto now = static_cast<float>(Time::time());
     if (now - lastTime > seconds) {
-        Log::line("Increasing Diffuclty now");
+        Log::debug("Increasing Diffuclty now");
         lastTime = now;
         Advanced.enemyProbability += 0.005f;
     }

@@ -51,7 +51,7 @@ Routine Ninja::endOfRise() {
         if (!isSmashed)
             GameScene::updateMisses();
         else
-            Log::line("smashed");
+            Log::debug("smashed");
     }
     isSmashed = false;
 }
