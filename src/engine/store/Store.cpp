@@ -877,6 +877,19 @@ std::string Store::restoreNewestBackup() {
     return "";
 }
 
+namespace {
+// What a listing says of a saved-game file: whether it reads whole, its values and its coins.
+void readInto(const fs::path& file, Store::BackupInfo& info) {
+    auto rows = readBackup(file);
+    if (!rows) return;
+    info.whole = true;
+    info.values = rows->size();
+    auto coins = rows->find("MyCoins");
+    if (coins != rows->end() && std::holds_alternative<int>(coins->second))
+        info.coins = std::get<int>(coins->second);
+}
+}  // namespace
+
 std::vector<Store::BackupInfo> Store::backups(const fs::path& file) {
     std::vector<BackupInfo> out;
     for (int n = 1; n <= kBackupCount; ++n) {
@@ -887,13 +900,7 @@ std::vector<Store::BackupInfo> Store::backups(const fs::path& file) {
         info.file = b;
         std::error_code ec;
         info.written = fs::last_write_time(b, ec);
-        if (auto rows = readBackup(b)) {
-            info.whole = true;
-            info.values = rows->size();
-            auto coins = rows->find("MyCoins");
-            if (coins != rows->end() && std::holds_alternative<int>(coins->second))
-                info.coins = std::get<int>(coins->second);
-        }
+        readInto(b, info);
         out.push_back(info);
     }
     return out;
@@ -923,13 +930,7 @@ std::vector<Store::BackupInfo> Store::replacedStores(const fs::path& file) {
         info.number = kBackupCount + 1 + static_cast<int>(out.size());
         info.file = path;
         info.written = written;
-        if (auto rows = readBackup(path)) {
-            info.whole = true;
-            info.values = rows->size();
-            auto coins = rows->find("MyCoins");
-            if (coins != rows->end() && std::holds_alternative<int>(coins->second))
-                info.coins = std::get<int>(coins->second);
-        }
+        readInto(path, info);
         out.push_back(info);
     }
     return out;
