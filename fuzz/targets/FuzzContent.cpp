@@ -18,6 +18,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }
 
+// A refused build must say why and leave no object behind; a built one runs three frames.
+static void runBuilt(const LoadResult& r) {
+    if (!r.ok) {
+        if (r.error.empty() || !World::get().objects().empty()) std::abort();
+        return;
+    }
+    World::get().activateStaged(r.roots);
+    for (int i = 0; i < 3; ++i) Engine::get().step(1.0f / 60.0f);
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     fuzz::resetEngine();
@@ -28,24 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             Assets::putFile("scenes/FuzzInput.json", text);
             nlohmann::json scene;
             if (!ContentLoader::readSceneFile("scenes/FuzzInput.json", scene, error)) break;
-            LoadResult r = ContentLoader::buildScene(scene, "scenes/FuzzInput.json", 0);
-            if (!r.ok) {
-                if (r.error.empty() || !World::get().objects().empty()) std::abort();
-                break;
-            }
-            World::get().activateStaged(r.roots);
-            for (int i = 0; i < 3; ++i) Engine::get().step(1.0f / 60.0f);
+            runBuilt(ContentLoader::buildScene(scene, "scenes/FuzzInput.json", 0));
             break;
         }
         case 1: {
             Assets::putFile("templates/FuzzInput.json", text);
-            LoadResult r = ContentLoader::buildTemplate("FuzzInput", nullptr, 0);
-            if (!r.ok) {
-                if (r.error.empty() || !World::get().objects().empty()) std::abort();
-                break;
-            }
-            World::get().activateStaged(r.roots);
-            for (int i = 0; i < 3; ++i) Engine::get().step(1.0f / 60.0f);
+            runBuilt(ContentLoader::buildTemplate("FuzzInput", nullptr, 0));
             break;
         }
         case 2: {
