@@ -6,7 +6,7 @@ wall's foot (picture y ~1020) to the bottom, and the busy shapes stay off the ce
 """
 import math
 
-from svgkit import (WHITE, Doc, P, circle, ellipse, g, line, path, polygon, rect,
+from svgkit import (OUTLINE, WHITE, Doc, P, circle, ellipse, g, line, path, polygon, rect,
                     rounded_star_path, stroke_kw)
 
 W, H = 900, 1600
@@ -97,13 +97,7 @@ def main_room():
     d.add(rect(170, 262, 340, 16, 8, fill="#c98a4b"))
     d.add(curtain(d, 176, 270, 80, 400, "#ff9f9f", "#f07a7a"),
           curtain(d, 504, 270, 80, 400, "#ff9f9f", "#f07a7a", flip=True))
-    # picture frame with a heart and a shelf, upper right
-    fx = 660
-    d.add(rect(fx, 300, 200, 160, 14, fill="#fff8ee", **SL),
-          rect(fx + 20, 320, 160, 120, 8, fill=v(d, "#c7ecff", "#fff0f5")),
-          path(P("M", fx + 100, 420, "C", fx + 60, 396, fx + 50, 364, fx + 72, 352, "C", fx + 88,
-                 344, fx + 98, 352, fx + 100, 364, "C", fx + 102, 352, fx + 112, 344, fx + 128,
-                 352, "C", fx + 150, 364, fx + 140, 396, fx + 100, 420, "Z"), fill="#ff8fa8"))
+    # the picture on the wall (upper right) is a prop of its own: main_room_picture()
     sx = 640
     d.add(rect(sx, 540, 250, 18, 6, fill="#c98a4b"),
           rect(sx + 20, 470, 26, 70, 4, fill="#5ab0e8"),
@@ -112,27 +106,79 @@ def main_room():
           rect(sx + 108, 486, 20, 54, 4, fill="#ef6b63"),
           circle(sx + 190, 510, 28, fill="#ffb36b"),
           rect(sx + 172, 526, 36, 14, 4, fill="#e07b39"))
-    # sofa at the back, right of centre (the pet stands in front of it)
-    sofa = v(d, "#9bd3c6", "#6bb5a5")
+    # the sofa (main_room_sofa) and the low cabinet in front of its left arm (main_room_cabinet)
+    # are props too; their shadows stay on the floor
     d.add(ellipse(610, 1040, 300, 26, fill="#000000", opacity=0.08),
-          rect(330, 760, 560, 200, 60, fill=sofa, **SL),
-          rect(360, 880, 520, 130, 40, fill=v(d, "#a9ded1", "#79c1b1"), **SL),
-          rect(300, 820, 90, 200, 44, fill=sofa, **SL),
-          rect(840, 820, 90, 200, 44, fill=sofa, **SL),
-          rect(420, 790, 120, 100, 30, fill="#ffd98a", **SL),
-          rect(730, 790, 110, 100, 30, fill="#ffb3c6", **SL),
-          line(620, 890, 620, 1000, stroke=SOFT, stroke_width=3, opacity=0.6))
-    # low cabinet on the left, a place for the TV
-    d.add(ellipse(190, 1040, 180, 18, fill="#000000", opacity=0.08),
-          rect(30, 880, 320, 150, 16, fill=v(d, "#e9b277", "#c98a4b"), **SL),
-          rect(50, 900, 130, 110, 10, fill="#f0c08a", **stroke_kw(3, SOFT)),
-          rect(200, 900, 130, 110, 10, fill="#f0c08a", **stroke_kw(3, SOFT)),
-          circle(165, 955, 7, fill=SOFT), circle(215, 955, 7, fill=SOFT))
+          ellipse(190, 1040, 180, 18, fill="#000000", opacity=0.08))
     # rug under the pet
     d.add(ellipse(450, 1190, 380, 120, fill="#ffb3a0"),
           ellipse(450, 1190, 330, 96, fill="none", stroke=WHITE, stroke_width=10, opacity=0.7),
           ellipse(450, 1190, 250, 66, fill="#ffc9b8"))
     return d
+
+
+# The main room's picture, sofa and cabinet: drawn where the background had them, each in a
+# picture of its own so that the picture can swing and the sofa squash when tapped. Their
+# outline is the touchable props' thick one (the cabinet is not touchable: soft line).
+PICTURE = dict(x0=640, y0=236, x1=880, y1=480)      # frame, string and nail, picture units
+SOFA = dict(x0=290, y0=750, x1=940, y1=1030)
+CABINET = dict(x0=24, y0=874, x1=356, y1=1036)
+
+
+def _cut(box, items, defs_doc):
+    d = defs_doc
+    d.add('<g transform="translate(%d %d)">' % (-box["x0"], -box["y0"]))
+    d.add(items)
+    d.add("</g>")
+    return d
+
+
+def main_room_picture():
+    box = PICTURE
+    d = Doc(box["x1"] - box["x0"], box["y1"] - box["y0"])
+    fx = 660
+    ol = stroke_kw(6, OUTLINE)
+    items = [line(fx + 30, 300, fx + 100, 252, stroke=OUTLINE, stroke_width=4,
+                  stroke_linecap="round"),
+             line(fx + 170, 300, fx + 100, 252, stroke=OUTLINE, stroke_width=4,
+                  stroke_linecap="round"),
+             circle(fx + 100, 250, 9, fill="#c98a4b", **stroke_kw(4, OUTLINE)),
+             rect(fx, 300, 200, 160, 14, fill="#fff8ee", **ol),
+             rect(fx + 20, 320, 160, 120, 8, fill=v(d, "#c7ecff", "#fff0f5")),
+             path(P("M", fx + 100, 420, "C", fx + 60, 396, fx + 50, 364, fx + 72, 352, "C",
+                    fx + 88, 344, fx + 98, 352, fx + 100, 364, "C", fx + 102, 352, fx + 112, 344,
+                    fx + 128, 352, "C", fx + 150, 364, fx + 140, 396, fx + 100, 420, "Z"),
+                  fill="#ff8fa8")]
+    return _cut(box, items, d)
+
+
+def main_room_sofa():
+    box = SOFA
+    d = Doc(box["x1"] - box["x0"], box["y1"] - box["y0"])
+    sofa = v(d, "#9bd3c6", "#6bb5a5")
+    ol = stroke_kw(6, OUTLINE)
+    items = [rect(330, 760, 560, 200, 60, fill=sofa, **ol),
+             rect(360, 880, 520, 130, 40, fill=v(d, "#a9ded1", "#79c1b1"), **ol),
+             rect(300, 820, 90, 200, 44, fill=sofa, **ol),
+             rect(840, 820, 90, 200, 44, fill=sofa, **ol),
+             rect(420, 790, 120, 100, 30, fill="#ffd98a", **ol),
+             rect(730, 790, 110, 100, 30, fill="#ffb3c6", **ol),
+             line(620, 890, 620, 1000, stroke=SOFT, stroke_width=3, opacity=0.6)]
+    return _cut(box, items, d)
+
+
+def main_room_cabinet():
+    box = CABINET
+    d = Doc(box["x1"] - box["x0"], box["y1"] - box["y0"])
+    items = [rect(30, 880, 320, 150, 16, fill=v(d, "#e9b277", "#c98a4b"), **SL),
+             rect(50, 900, 130, 110, 10, fill="#f0c08a", **stroke_kw(3, SOFT)),
+             rect(200, 900, 130, 110, 10, fill="#f0c08a", **stroke_kw(3, SOFT)),
+             circle(165, 955, 7, fill=SOFT), circle(215, 955, 7, fill=SOFT)]
+    return _cut(box, items, d)
+
+
+def _world(px, py):
+    return (px - W / 2) / 100, (800 - py) / 100
 
 
 # --------------------------------------------------------------------- bathroom
@@ -513,6 +559,21 @@ def whole_bed():
 def write_all(cat):
     for name, fn, note in ITEMS:
         cat.write("rooms/%s.svg" % name, fn(), note)
+    nail = _world(760, 250)
+    pic_c = _world((PICTURE["x0"] + PICTURE["x1"]) / 2, (PICTURE["y0"] + PICTURE["y1"]) / 2)
+    cat.write("props/picture.svg", main_room_picture(),
+              "the main room's picture with its string and nail; it hangs from the nail at "
+              "world (%.2f, %.2f), the picture's centre %.2f below it" %
+              (nail[0], nail[1], nail[1] - pic_c[1]))
+    foot = _world(615, 1022)
+    sofa_c = _world((SOFA["x0"] + SOFA["x1"]) / 2, (SOFA["y0"] + SOFA["y1"]) / 2)
+    cat.write("props/sofa.svg", main_room_sofa(),
+              "the main room's sofa; its foot at world (%.2f, %.2f), the picture's centre at "
+              "(%.2f, %.2f)" % (foot[0], foot[1], sofa_c[0], sofa_c[1]))
+    cab = _world((CABINET["x0"] + CABINET["x1"]) / 2, (CABINET["y0"] + CABINET["y1"]) / 2)
+    cat.write("props/cabinet.svg", main_room_cabinet(),
+              "the main room's low cabinet for the TV, in front of the sofa's arm; at world "
+              "(%.2f, %.2f)" % cab)
     cat.write("rooms/title.svg", title_background(), "title scene: a house with five lit "
               "windows on a hill; the top third is calm for the game's name")
     cat.write("props/bed.svg", whole_bed(), "the whole bed in one picture (bedTop and "

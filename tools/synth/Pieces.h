@@ -87,4 +87,13 @@ Track kiteWhoosh();
 Track flushLever();
 Track starChime();
 
+// The still props that answer a tap (PropAnswers.cpp)
+Track gymBallBoing();
+Track kettlebellClonk();
+Track dumbbellClank();
+Track lampClick();
+Track rockKnock();
+Track pictureCreak();
+Track sofaPoof();
+
 }  // namespace synth

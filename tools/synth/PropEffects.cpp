@@ -471,4 +471,126 @@ Track jumperBuzz() {
     return t;
 }
 
+// ---- What the rooms' still props say when they are tapped: the gym's ball, kettlebell and
+// dumbbell, the lamp, the rock, the picture on the wall and the sofa. Short and soft, each with
+// its material: rubber boings, iron clonks, a plastic click, a stone knock, a wooden creak, a
+// cushion's puff.
+
+namespace {
+
+// A struck metal body: inharmonic partials, the low ones ringing longest.
+Track metal(double hz, double t60, float velocity) {
+    Track t(t60 + 0.05);
+    const double ratio[] = {1.0, 2.32, 4.25, 6.63, 9.38};
+    const double amp[] = {1.0, 0.55, 0.35, 0.2, 0.12};
+    for (int k = 0; k < 5; ++k)
+        addDecayingSine(t, 0, hz * ratio[k], 0, velocity * amp[k], t60 / (1 + 0.6 * k));
+    return t;
+}
+
+// A rubber "boing": a sine that falls in pitch, wobbling as it settles.
+Track boing(double hz, double seconds) {
+    Track t(seconds);
+    Phasor ph;
+    for (size_t i = 0; i < t.size(); ++i) {
+        double time = static_cast<double>(i) / kRate;
+        double f =
+            hz * (1.0 + 0.5 * decayAt(time, 0.12)) * (1.0 + 0.04 * std::sin(kTwoPi * 11 * time));
+        t[i] = static_cast<float>(sineAt(ph.step(f)) * std::min(1.0, time / 0.004) *
+                                  decayAt(time, seconds));
+    }
+    return t;
+}
+
+// A short burst of filtered noise (a thud, a puff, a scrape): a quick rise, an even decay.
+Track burst(uint64_t seed, double seconds, double lowHz, double highHz, double attack) {
+    return noiseBand(
+        seconds, lowHz, highHz,
+        [=](double t) { return std::min(1.0, t / attack) * decayAt(t, seconds); }, seed);
+}
+
+}  // namespace
+
+Track gymBallBoing() {
+    // The big exercise ball hops twice: two deep rubber boings, the second smaller.
+    Track t;
+    t.add(boing(95, 0.45), 0.0, 1.0f);
+    t.add(burst(501, 0.06, 80, 600, 0.002), 0.0, 0.5f);
+    t.add(boing(110, 0.3), 0.42, 0.55f);
+    t.finish();
+    return t;
+}
+
+Track kettlebellClonk() {
+    // The kettlebell rocks on its base: a heavy iron clonk and a smaller one.
+    Track t;
+    t.add(burst(511, 0.05, 60, 500, 0.001), 0.0, 0.8f);
+    t.add(metal(170, 0.35, 0.9f), 0.0, 0.7f);
+    t.add(metal(185, 0.25, 0.6f), 0.24, 0.45f);
+    t.finish();
+    return t;
+}
+
+Track dumbbellClank() {
+    // The dumbbell's plates knock together: a bright clink, then a lower one.
+    Track t;
+    t.add(metal(620, 0.3, 0.8f), 0.0, 0.6f);
+    t.add(burst(521, 0.03, 800, 6000, 0.0005), 0.0, 0.3f);
+    t.add(metal(470, 0.35, 0.7f), 0.16, 0.5f);
+    t.finish();
+    return t;
+}
+
+Track lampClick() {
+    // The lamp's switch clicks and its shade rattles softly as it wobbles.
+    Track t;
+    t.add(burst(531, 0.015, 1500, 9000, 0.0005), 0.0, 0.9f);
+    t.add(woodBlock(1800, 0.5f), 0.0, 0.3f);
+    for (int k = 0; k < 3; ++k) t.add(metal(1300 + 90 * k, 0.12, 0.3f), 0.12 + 0.11 * k, 0.25f);
+    t.finish();
+    return t;
+}
+
+Track rockKnock() {
+    // The rock rocks on the grass: a dull stony knock and a little grit.
+    Track t;
+    t.add(woodBlock(240, 1.0f), 0.0, 0.8f);
+    t.add(burst(541, 0.08, 120, 1200, 0.001), 0.0, 0.6f);
+    t.add(woodBlock(280, 0.6f), 0.2, 0.45f);
+    t.add(burst(542, 0.25, 2500, 7000, 0.02), 0.1, 0.15f);
+    t.finish();
+    return t;
+}
+
+Track pictureCreak() {
+    // The picture swings on its nail: two soft wooden creaks, tick and tock.
+    Track t;
+    for (int k = 0; k < 2; ++k) {
+        Track creak(0.22);
+        Phasor ph;
+        Biquad band;
+        band.bandpass(900 + 200 * k, 3.0);
+        for (size_t i = 0; i < creak.size(); ++i) {
+            double time = static_cast<double>(i) / kRate;
+            // A slow train of tiny clicks: the sound of wood rubbing on wood.
+            double rate = 70 + 40 * std::sin(kPi * time / 0.22);
+            double click = ph.step(rate) < 0.05 ? 1.0 : 0.0;
+            creak[i] = static_cast<float>(band.process(static_cast<float>(click)) *
+                                          std::sin(kPi * time / 0.22));
+        }
+        t.add(creak, 0.3 * k, k == 0 ? 1.0f : 0.7f);
+    }
+    t.finish(-5.0);
+    return t;
+}
+
+Track sofaPoof() {
+    // The sofa's cushions squash and spring back: a soft thump and a breath of air.
+    Track t;
+    t.add(boing(70, 0.18), 0.0, 0.8f);
+    t.add(burst(551, 0.35, 200, 2500, 0.03), 0.0, 0.6f);
+    t.finish(-5.0);
+    return t;
+}
+
 }  // namespace synth

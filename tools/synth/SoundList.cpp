@@ -69,6 +69,14 @@ const std::vector<SoundEntry>& soundList() {
         {"starChime", starChime, false, "the wishing star: a shimmering climb of bells"},
         {"buttonClick", buttonClick, false, "a soft pop for interface buttons"},
         {"bubblePop", bubblePop, false, "Bubble Pop: a soap bubble bursting with a plop"},
+        // The still props that answer a tap.
+        {"gymBallBoing", gymBallBoing, false, "the gym's big ball hopping: two deep boings"},
+        {"kettlebellClonk", kettlebellClonk, false, "the kettlebell rocking: a heavy iron clonk"},
+        {"dumbbellClank", dumbbellClank, false, "the dumbbell's plates knocking together"},
+        {"lampClick", lampClick, false, "the lamp's click and its shade rattling softly"},
+        {"rockKnock", rockKnock, false, "the rock rocking: a dull stony knock and grit"},
+        {"pictureCreak", pictureCreak, false, "the picture swinging on its nail: creak, creak"},
+        {"sofaPoof", sofaPoof, false, "the sofa's cushions squashed: a soft thump and puff"},
         // Mini-games.
         {"jumperSfx0", jumperJump, false, "jumper: a hop off a platform"},
         {"jumperSfx1", jumperSpring, false, "jumper: a spring's boing"},
