@@ -27,8 +27,9 @@ void wakeInBed(RoomContext& room) {
     if (!clips || !clips->IsPlaying("Sleep")) return;
     clips->Play("Idle");
     if (DetectActions* touch = DetectActions::of(room)) {
-        pet->transform.setPosition(touch->myPosAwakeInBed);
-        pet->transform.localEulerAngles = touch->myRotAwakeInBed;
+        const PetPlace& bed = touch->place(Room::BedRoom);
+        pet->transform.setPosition(bed.position);
+        pet->transform.localEulerAngles = bed.rotation;
     }
     if (AnimationHandler* controller = AnimationHandler::of(room)) {
         if (ParticleSystem* zzz = controller->sleepParticles.get()) {

@@ -129,10 +129,9 @@ void AnimationHandler::start() {
             brushButton = bar->findChild("Button - Brush");
             showerButton = bar->findChild("Button - Shower");
         }
-    } else if (room == Room::BedRoom) {
-        // The bedroom starts suspended: the pet only sleeps and wakes there.
-        StopRecording();
     }
+    // Where the pet only sleeps and wakes (the bedroom) the controller starts suspended.
+    if (RoomContext::petSleepsHere()) StopRecording();
     screenFader = GameObject::find("ScreenFader");
     if (!audioPlayingSource)
         Log::line("AnimationHandler on \"" + gameObject()->path() +
@@ -221,11 +220,12 @@ void AnimationHandler::setPetScale(Vec3 s) {
 void AnimationHandler::placeForRoom() {
     GameObject* pet = myCharacter.get();
     DetectActions* da = myCharacterDetectActions.get();
-    const RoomPlacement* p = DetectActions::placement();
-    if (!pet || !da || !p || !p->onRest) return;
-    if (p->room == Room::BathRoom && isShowerOn) return;
-    pet->transform.setPosition(da->*p->position);
-    pet->transform.localEulerAngles = da->*p->rotation;
+    const RoomRow* row = RoomContext::row();
+    if (!pet || !da || !row || row->petSleeps) return;
+    if (row->id == Room::BathRoom && isShowerOn) return;
+    const PetPlace& p = da->place(row->id);
+    pet->transform.setPosition(p.position);
+    pet->transform.localEulerAngles = p.rotation;
 }
 
 bool AnimationHandler::toothBrushShown() const {

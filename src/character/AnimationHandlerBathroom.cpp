@@ -98,7 +98,7 @@ void AnimationHandler::NowLoo() {
 void AnimationHandler::GeneralPosFromLoo() {
     DetectActions* da = myCharacterDetectActions.get();
     if (GameObject* pet = myCharacter.get(); pet && da) {
-        pet->transform.setPosition(da->myPosInBathRoom);
+        pet->transform.setPosition(da->place(Room::BathRoom).position);
         pet->transform.localScale = Vec3::one();
     }
     if (GameObject* door = GameObject::find("ToiletDoor")) {
@@ -170,7 +170,7 @@ void AnimationHandler::toggleShowerButton() {
     if (!isShowerOn) {
         setButtonPicture(showerButton.get(), showerOnSprite);
         RoomContext::show(showerCanvas, false);
-        if (pet && da) pet->transform.setPosition(da->myPosInBathRoom);
+        if (pet && da) pet->transform.setPosition(da->place(Room::BathRoom).position);
         showRegularObjectsBathroom();
         ShowUnnecessaryButtons();
         RoomContext::show(danceButton, true);

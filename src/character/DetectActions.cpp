@@ -32,28 +32,21 @@ CUBBY_COMPONENT(DetectActions) {
     b.field("fartAnim", &D::fartAnim);
     b.field("playViolin", &D::playViolin);
     b.field("myTowel", &D::myTowel);
-    b.field("myPosInMainRoom", &D::myPosInMainRoom);
-    b.field("myRotInMainRoom", &D::myRotInMainRoom);
-    b.field("myScaleInMainRoom", &D::myScaleInMainRoom);
-    b.field("myPosInBathRoom", &D::myPosInBathRoom);
-    b.field("myRotInBathRoom", &D::myRotInBathRoom);
+    // The pet's place in each room, by the names its row of the room table gives.
+    for (const RoomRow& row : Rooms::all()) {
+        const Room r = row.id;
+        b.fieldRef(row.place.position, [r](D& d) -> Vec3& { return d.place(r).position; });
+        b.fieldRef(row.place.rotation, [r](D& d) -> Vec3& { return d.place(r).rotation; });
+        if (row.place.scale)
+            b.fieldRef(row.place.scale, [r](D& d) -> Vec3& { return d.place(r).scale; });
+        if (row.place.stars)
+            b.fieldRef(row.place.stars, [r](D& d) -> Vec3& { return d.place(r).stars; });
+    }
     b.field("myPoitionInLoo", &D::myPoitionInLoo);
     b.field("myScaleInLoo", &D::myScaleInLoo);
     b.field("myPosInShower", &D::myPosInShower);
-    b.field("myPosAwakeInBed", &D::myPosAwakeInBed);
-    b.field("myRotAwakeInBed", &D::myRotAwakeInBed);
-    b.field("myScaleInBed", &D::myScaleInBed);
-    b.field("myPosInPlayground", &D::myPosInPlayground);
-    b.field("myRotInPlayground", &D::myRotInPlayground);
-    b.field("myScaleInPlayroom", &D::myScaleInPlayroom);
-    b.field("myPosInGym", &D::myPosInGym);
-    b.field("myRotInGym", &D::myRotInGym);
-    b.field("myScaleInGym", &D::myScaleInGym);
-    b.field("starParticlesPositionInMainRoom", &D::starParticlesPositionInMainRoom);
-    b.field("starParticlesPositionInBathRoom", &D::starParticlesPositionInBathRoom);
     b.field("starParticlesPositionInShower", &D::starParticlesPositionInShower);
-    b.field("starParticlesPositionInPlayground", &D::starParticlesPositionInPlayground);
-    b.field("starParticlesPositionInGym", &D::starParticlesPositionInGym);
+    b.field("myScaleInPlayroom", &D::myScaleInPlayroom);
     // The performances' lengths, props and sticks, named by the instrument table.
     for (const Instrument& in : Instruments::all()) {
         const size_t i = in.index();
@@ -102,32 +95,6 @@ void DetectActions::start() {
     onceFlushGlow = false;
 }
 
-namespace {
-
-using D = DetectActions;
-
-// The bathroom's stars move to the shower spot while the pet showers (the controller's flag).
-const RoomPlacement kPlacements[] = {
-    {Room::MainRoom, &D::myPosInMainRoom, &D::myRotInMainRoom, &D::myScaleInMainRoom, true,
-     &D::starParticlesPositionInMainRoom},
-    {Room::BathRoom, &D::myPosInBathRoom, &D::myRotInBathRoom, nullptr, true,
-     &D::starParticlesPositionInBathRoom},
-    {Room::BedRoom, &D::myPosAwakeInBed, &D::myRotAwakeInBed, &D::myScaleInBed, false, nullptr},
-    {Room::PlayGround, &D::myPosInPlayground, &D::myRotInPlayground, nullptr, true,
-     &D::starParticlesPositionInPlayground},
-    {Room::Gym, &D::myPosInGym, &D::myRotInGym, &D::myScaleInGym, true,
-     &D::starParticlesPositionInGym},
-};
-
-}  // namespace
-
-const RoomPlacement* DetectActions::placement() {
-    const Room r = RoomContext::room();
-    for (const RoomPlacement& p : kPlacements)
-        if (p.room == r) return &p;
-    return nullptr;
-}
-
 DetectActions* DetectActions::of(const RoomContext& room) {
     if (GameObject* p = room.pet.get(); p && !p->isDestroyed())
         if (auto* t = p->getComponent<DetectActions>()) return t;
@@ -139,15 +106,16 @@ void DetectActions::onDestroy() {
 }
 
 void DetectActions::placeForRoom() {
-    const RoomPlacement* p = placement();
-    if (!p) return;
+    const RoomRow* row = RoomContext::row();
+    if (!row) return;
+    const PetPlace& p = place(row->id);
     Transform& t = transform();
-    t.setPosition(this->*p->position);
-    t.localEulerAngles = this->*p->rotation;
-    if (p->scale) t.localScale = this->*p->scale;
-    if (p->room == Room::PlayGround)
+    t.setPosition(p.position);
+    t.localEulerAngles = p.rotation;
+    if (row->place.scale) t.localScale = p.scale;
+    if (row->id == Room::PlayGround)
         if (AnimationHandler* ah = AnimationHandler::_instance.get())
-            ah->characterPosInPlayground = myPosInPlayground;
+            ah->characterPosInPlayground = p.position;
 }
 
 // The touch step ---------------------------------------------------------------------------------
@@ -163,9 +131,7 @@ void DetectActions::update() {
 
     const Vec2 pointer = Input::mousePosition();
     const bool pressed = Input::getMouseButtonDown(0);
-    const bool inBedroom = RoomContext::in(Room::BedRoom);
-
-    if (pressed && (!ah->suspendActions || inBedroom)) {
+    if (pressed && (!ah->suspendActions || RoomContext::petSleepsHere())) {
         GameObject* hit = rayHit(pointer);
         if (!hit)
             initialPos = pointer;
@@ -199,9 +165,8 @@ bool DetectActions::react(const std::shared_ptr<AnimationClip>& clip, AnimationH
 }
 
 void DetectActions::bodyTap(const std::string& zone, AnimationHandler& ah) {
-    const bool inBedroom = RoomContext::in(Room::BedRoom);
     if (zone == "Head") {
-        if (inBedroom) {
+        if (RoomContext::petSleepsHere()) {
             if (ah.isPlaying("Sleep")) wakeInBed(ah);
             return;
         }
@@ -228,8 +193,9 @@ void DetectActions::wakeInBed(AnimationHandler& ah) {
         zzz->stop();
         zzz->gameObject()->setActive(false);
     }
-    transform().setPosition(myPosAwakeInBed);
-    transform().localEulerAngles = myRotAwakeInBed;
+    const PetPlace& bed = place(Room::BedRoom);
+    transform().setPosition(bed.position);
+    transform().localEulerAngles = bed.rotation;
     invoke("MakeItSleep", 3);
     if (AudioSource* player = ah.audioPlayingSource.get()) player->Stop();
 }
@@ -315,13 +281,13 @@ void DetectActions::StopStar() {
 }
 
 Vec3 DetectActions::starPosition() const {
-    const RoomPlacement* p = placement();
-    if (!p || !p->stars) return {-0.1f, -0.7f, 0};
-    if (p->room == Room::BathRoom) {
+    const RoomRow* row = RoomContext::row();
+    if (!row || !row->place.stars) return {-0.1f, -0.7f, 0};
+    if (row->id == Room::BathRoom) {
         AnimationHandler* ah = AnimationHandler::_instance.get();
         if (ah && ah->isShowerOn) return starParticlesPositionInShower;
     }
-    return this->*p->stars;
+    return place(row->id).stars;
 }
 
 void DetectActions::ShowStars() {

@@ -17,6 +17,7 @@
 
 #include "catalogue/Instruments.h"
 #include "platform/animation.h"
+#include "platform/assert.h"
 #include "platform/render.h"
 #include "platform/scene.h"
 #include "room/RoomContext.h"
@@ -26,14 +27,12 @@ namespace cubby {
 class AnimationHandler;
 class DetectActions;
 
-/// Where the pet stands in a room: the touch component's fields for it.
-struct RoomPlacement {
-    Room room;
-    Vec3 DetectActions::*position;  ///< world position
-    Vec3 DetectActions::*rotation;  ///< local Euler angles, degrees
-    Vec3 DetectActions::*scale;     ///< local scale on entering; nullptr keeps the scale
-    bool onRest;                    ///< the return to rest puts the pet back here
-    Vec3 DetectActions::*stars;     ///< where the head stars show; nullptr: the default place
+/// Where the pet stands in one room, filled through the names its row of the room table gives.
+struct PetPlace {
+    Vec3 position;             ///< world position
+    Vec3 rotation;             ///< local Euler angles, degrees
+    Vec3 scale = Vec3::one();  ///< local scale on entering, when the row names a scale field
+    Vec3 stars;                ///< where the head stars show, when the row names a stars field
 };
 
 class DetectActions : public Component {
@@ -42,8 +41,6 @@ class DetectActions : public Component {
     static inline Ref<DetectActions> instance;
     /// The room's touch component: the pet's, else the one that woke last.
     static DetectActions* of(const RoomContext& room);
-    /// The pet's placement in the current room, or nullptr outside the five rooms.
-    static const RoomPlacement* placement();
 
     /// Layer 8 only: the pet's touch zones and the touchable props.
     int layerMask = 256;
@@ -75,21 +72,22 @@ class DetectActions : public Component {
     /// The towel the pet can wear (optional).
     Ref<GameObject> myTowel;
 
-    // Placements: world positions, local Euler angles in degrees, local scales.
-    Vec3 myPosInMainRoom, myRotInMainRoom, myScaleInMainRoom = Vec3::one();
-    Vec3 myPosInBathRoom, myRotInBathRoom;
+    /// The pet's place in each room, by the room table's order; content fills each through the
+    /// field names of the room's row ("myPosInGym", "myRotInGym", "myScaleInGym",
+    /// "starParticlesPositionInGym"; in the bedroom "myPosAwakeInBed" ...).
+    std::array<PetPlace, kRoomCount> places;
+    PetPlace& place(Room r) {
+        CUBBY_ASSERT(r != Room::Other, "a place is asked for a room of the table");
+        return places[static_cast<std::size_t>(r)];
+    }
+    const PetPlace& place(Room r) const { return const_cast<DetectActions*>(this)->place(r); }
+
+    // The bathroom's other places: on the toilet and under the shower (world positions, scale).
     Vec3 myPoitionInLoo, myScaleInLoo = Vec3::one();
     Vec3 myPosInShower;
-    Vec3 myPosAwakeInBed, myRotAwakeInBed, myScaleInBed = Vec3::one();
-    Vec3 myPosInPlayground, myRotInPlayground, myScaleInPlayroom = Vec3::one();
-    Vec3 myPosInGym, myRotInGym, myScaleInGym = Vec3::one();
-
-    // Where the head stars show, world positions.
-    Vec3 starParticlesPositionInMainRoom;
-    Vec3 starParticlesPositionInBathRoom;
     Vec3 starParticlesPositionInShower;
-    Vec3 starParticlesPositionInPlayground;
-    Vec3 starParticlesPositionInGym;
+    /// The pet's scale on the trampoline.
+    Vec3 myScaleInPlayroom = Vec3::one();
 
     /// Length of the dance, seconds (the length of its music).
     float musicDanceLenght = 0;

@@ -65,8 +65,9 @@ void ExtraInteractions::nightLightPress() {
             zzz->gameObject()->setActive(false);
         }
         if (touch) {
-            touch->transform().setPosition(touch->myPosAwakeInBed);
-            touch->transform().localEulerAngles = touch->myRotAwakeInBed;
+            const PetPlace& bed = touch->place(Room::BedRoom);
+            touch->transform().setPosition(bed.position);
+            touch->transform().localEulerAngles = bed.rotation;
         }
         if (AudioSource* player = ah->audioPlayingSource.get()) player->Stop();
         if (touch) touch->CallMakeItSleep();

@@ -22,7 +22,7 @@ void disable(const Ref<Collider>& c) {
 
 void MyColliders::start() {
     disable(body);
-    if (!RoomContext::in(Room::BedRoom)) return;
+    if (!RoomContext::petSleepsHere()) return;
     disable(tummy);
     disable(rightCheek);
     disable(leftCheek);

@@ -48,7 +48,7 @@ const char* TappableProp::whyStill() {
     if (RoomHolds::toolDragged) return "a bathroom tool is held";
     if (RoomHolds::petAsleep()) return "Cubby sleeps";
     const PetHolds& pet = RoomHolds::pet();
-    if (pet.isPlayingSlapAnim || (pet.suspendActions && !RoomHolds::inBedroom()))
+    if (pet.isPlayingSlapAnim || (pet.suspendActions && !RoomHolds::petSleepsHere()))
         return "Cubby is busy";
     return nullptr;
 }

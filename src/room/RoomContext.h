@@ -51,6 +51,11 @@ class RoomContext {
     /// The current room's row, or nullptr outside the rooms.
     static const RoomRow* row() { return Rooms::byScene(name()); }
     static bool in(Room r) { return room() == r; }
+    /// The current room's row says the pet only sleeps and wakes here (the bedroom).
+    static bool petSleepsHere() {
+        const RoomRow* r = row();
+        return r && r->petSleeps;
+    }
 
     // What the room offers --------------------------------------------------------------------
     std::array<InstrumentOffer, kInstrumentCount> offers;

@@ -29,12 +29,12 @@ bool RoomHolds::advertUp() {
     return HouseAds::showing() != nullptr;
 }
 
-bool RoomHolds::inBedroom() {
-    return RoomContext::in(Room::BedRoom);
+bool RoomHolds::petSleepsHere() {
+    return RoomContext::petSleepsHere();
 }
 
 bool RoomHolds::petAsleep() {
-    if (!inBedroom()) return false;
+    if (!petSleepsHere()) return false;
     const RoomContext* room = RoomContext::current();
     GameObject* pet = room ? room->pet.get() : nullptr;
     const Animation* clips = pet ? pet->getComponentInChildren<Animation>(true) : nullptr;

@@ -29,19 +29,19 @@ struct PetHolds {
     bool isPlayingSlapAnim = false;
 };
 
-// The reasons Cubby may not listen, first match wins: X(Name, when it holds). In the bedroom the
-// controller stands suspended for good (the pet only sleeps and wakes there), so there it is
-// his sleep that holds him, not the suspension.
-#define CUBBY_LISTEN_HOLDS(X)                                              \
-    X(MicrophoneOff, !GrownUpSettings::microphoneOn())                     \
-    X(Advert, RoomHolds::advertUp())                                       \
-    X(Asleep, RoomHolds::petAsleep())                                      \
-    X(PetBusy, RoomHolds::pet().suspendActions && !RoomHolds::inBedroom()) \
-    X(Slap, RoomHolds::pet().isPlayingSlapAnim)                            \
-    X(Popup, RoomHolds::popupPanelActive)                                  \
-    X(CoinsPanel, RoomHolds::coinsPanelActive)                             \
-    X(Tv, RoomHolds::tvOn)                                                 \
-    X(Flush, RoomHolds::flush)                                             \
+// The reasons Cubby may not listen, first match wins: X(Name, when it holds). Where the pet only
+// sleeps and wakes (the bedroom, by its row of the room table) the controller stands suspended
+// for good, so there it is his sleep that holds him, not the suspension.
+#define CUBBY_LISTEN_HOLDS(X)                                                  \
+    X(MicrophoneOff, !GrownUpSettings::microphoneOn())                         \
+    X(Advert, RoomHolds::advertUp())                                           \
+    X(Asleep, RoomHolds::petAsleep())                                          \
+    X(PetBusy, RoomHolds::pet().suspendActions && !RoomHolds::petSleepsHere()) \
+    X(Slap, RoomHolds::pet().isPlayingSlapAnim)                                \
+    X(Popup, RoomHolds::popupPanelActive)                                      \
+    X(CoinsPanel, RoomHolds::coinsPanelActive)                                 \
+    X(Tv, RoomHolds::tvOn)                                                     \
+    X(Flush, RoomHolds::flush)                                                 \
     X(ToolDragged, RoomHolds::toolDragged)
 
 #define CUBBY_LISTEN_HOLD_ENUM(name, when) name,
@@ -77,7 +77,8 @@ class RoomHolds {
     static bool advertUp();
     /// The pet sleeps (its "Sleep" clip plays).
     static bool petAsleep();
-    static bool inBedroom();
+    /// The current room's row says the pet only sleeps and wakes here (RoomContext::petSleepsHere).
+    static bool petSleepsHere();
 
     /// Why Cubby may not listen now, or ListenHold::None.
     static ListenHold whyNotListen();

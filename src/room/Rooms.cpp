@@ -10,16 +10,22 @@ namespace {
 // clang-format off
 const std::array<RoomRow, kRoomCount> kRooms = {{
     {Room::MainRoom, &Scenes::MAIN_ROOM, "Button - Main", "btnMainroom", "spriteMainroomAlt",
-     "loadMainRoom", nullptr, 0, nullptr, nullptr, false},
+     "loadMainRoom", nullptr, 0, nullptr, nullptr, false, false,
+     {"myPosInMainRoom", "myRotInMainRoom", "myScaleInMainRoom",
+      "starParticlesPositionInMainRoom"}},
     {Room::BathRoom, &Scenes::BATH_ROOM, "Button - Bathroom", "btnBathroom", "spriteBathroomAlt",
-     "loadBathRoom", nullptr, 0, nullptr, nullptr, false},
+     "loadBathRoom", nullptr, 0, nullptr, nullptr, false, false,
+     {"myPosInBathRoom", "myRotInBathRoom", nullptr, "starParticlesPositionInBathRoom"}},
     {Room::BedRoom, &Scenes::BED_ROOM, "Button - Bedroom", "btnBedroom", "spriteBedroomAlt",
-     "loadBedRoom", nullptr, 0, nullptr, nullptr, true},
+     "loadBedRoom", nullptr, 0, nullptr, nullptr, true, true,
+     {"myPosAwakeInBed", "myRotAwakeInBed", "myScaleInBed", nullptr}},
     {Room::Gym, &Scenes::GYM_ROOM, "Button - Gym", "btnGym", "spriteGymAlt",
-     "loadGym", "Gym", 1000, "gymCost", "gymLock", false},
+     "loadGym", "Gym", 1000, "gymCost", "gymLock", false, false,
+     {"myPosInGym", "myRotInGym", "myScaleInGym", "starParticlesPositionInGym"}},
     {Room::PlayGround, &Scenes::PLAYGROUND_ROOM, "Button - Playground", "btnPlayroom",
      "spritePlayroomAlt", "loadPlayRoom", "Playground room", 1000, "playgroundCost",
-     "playGroundLock", false},
+     "playGroundLock", false, false,
+     {"myPosInPlayground", "myRotInPlayground", nullptr, "starParticlesPositionInPlayground"}},
 }};
 // clang-format on
 

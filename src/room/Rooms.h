@@ -3,7 +3,7 @@
 // light rule are all made from these rows, so a field or operation name content binds is
 // spelled here once. A new room is a row here plus its content: its scene (in content/build.json,
 // with a RoomUIManager on "RoomBossObject"), its button on the room bar of the interface
-// template, and the pet's place in it (the touch component's placement list).
+// template, and the values of its placement fields in the "Character" template.
 #pragma once
 
 #include <cstddef>
@@ -16,6 +16,15 @@ namespace cubby {
 /// Rows of the table, in the order of the table (and of the room bar).
 enum class Room { MainRoom, BathRoom, BedRoom, Gym, PlayGround, Other };
 inline constexpr std::size_t kRoomCount = 5;
+
+/// Where the pet stands in a room: the names of the touch component's (DetectActions) fields
+/// that hold it, which the "Character" template fills.
+struct PetPlaceFields {
+    const char* position;  ///< world position, "myPosInGym"
+    const char* rotation;  ///< local Euler angles in degrees, "myRotInGym"
+    const char* scale;     ///< local scale on entering; nullptr keeps the template's scale
+    const char* stars;     ///< where the head stars show; nullptr: the default place
+};
 
 struct RoomRow {
     Room id;
@@ -33,6 +42,11 @@ struct RoomRow {
     const char* lockField;
     /// The bedroom's rule: no performances, the light switch puts the pet to sleep.
     bool lightSwitch;
+    /// The pet only sleeps and wakes here: the controller starts suspended, the voice loop does
+    /// not listen on arrival, only the head answers a tap (a tap wakes him), and the return to
+    /// rest leaves him where he lies.
+    bool petSleeps;
+    PetPlaceFields place;
 
     constexpr std::size_t index() const { return static_cast<std::size_t>(id); }
     constexpr bool forSale() const { return word != nullptr; }

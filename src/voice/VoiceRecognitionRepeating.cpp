@@ -1,13 +1,13 @@
 #include "voice/VoiceRecognitionRepeating.h"
 
 #include "catalogue/GrownUpSettings.h"
-#include "catalogue/Scenes.h"
 #include "character/AnimationHandler.h"
 #include "platform/animation.h"
 #include "platform/input.h"
 #include "platform/microphone.h"
 #include "platform/screen.h"
 #include "platform/store.h"
+#include "room/RoomContext.h"
 #include "room/RoomHolds.h"
 #include "voice/CannotHearNotice.h"
 #include "voice/MicrophoneWait.h"
@@ -62,10 +62,6 @@ AnimationHandler* controller() {
     return AnimationHandler::_instance.get();
 }
 
-bool inBedroom() {
-    return SceneManager::get().activeSceneName() == Scenes::BED_ROOM;
-}
-
 }  // namespace
 
 // Helpers ----------------------------------------------------------------------------------------
@@ -109,7 +105,7 @@ float VoiceRecognitionRepeating::GetAveragedVolume() {
 void VoiceRecognitionRepeating::start() {
     Time::setTargetFrameRate(60);
     averageVolumeBuffer = 0.06f;
-    wantsToListen_ = !inBedroom();
+    wantsToListen_ = !RoomContext::petSleepsHere();
     if (wantsToListen_) invoke("Record", 0.3f);
     if (!listeningSign) listeningSign = gameObject()->findChild("ListeningSign");
     showSign(false);

@@ -390,7 +390,7 @@ TEST_F(Bathroom, SlidingTheDoorPastItsOpenPlaceStartsTheToiletVisitOnce) {
     EXPECT_NEAR(pos("ToiletDoor").x, 4.17f, 1e-4);
     EXPECT_EQ(pos("ToiletDoor").y, rest.y);
     EXPECT_EQ(ah()->myCharacter->transform.position(),
-              ah()->myCharacterDetectActions->myPosInBathRoom);
+              ah()->myCharacterDetectActions->place(Room::BathRoom).position);
     EXPECT_TRUE(ah()->isPlaying("Idle"));
 }
 

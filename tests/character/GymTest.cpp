@@ -140,7 +140,7 @@ TEST_F(GymTest, AnExerciseEndsByItselfAfterItsTime) {
         EXPECT_EQ(treadmillX(), 0);
         run(0.5f);
         EXPECT_EQ(state(), "Idle");
-        EXPECT_EQ(pet->transform.position(), da->myPosInGym);
+        EXPECT_EQ(pet->transform.position(), da->place(Room::Gym).position);
         EXPECT_EQ(treadmillX(), 7);
         EXPECT_EQ(picture(walk), ah->walkOn);
         EXPECT_EQ(picture(runB), ah->runOn);
@@ -264,7 +264,7 @@ class TrampolineTest : public RealRoom {
 
 TEST_F(TrampolineTest, AJumpSeriesCountsFiveFallsAndPutsCubbyBackOnTheGrass) {
     openPlayground();
-    EXPECT_EQ(ah->characterPosInPlayground, da->myPosInPlayground);
+    EXPECT_EQ(ah->characterPosInPlayground, da->place(Room::PlayGround).position);
     EXPECT_EQ(trampolineX(), 8);
     tap(jump);
     EXPECT_TRUE(ah->trampolineActive);
@@ -445,7 +445,8 @@ TEST_F(TrampolineTest, ARoomChangeMidSeriesLeavesNothingBehind) {
     EXPECT_EQ(rb->constraints, RigidbodyConstraints::FreezeAll);
     EXPECT_FALSE(pet->getComponentInChildren<MyColliders>(true)->body->enabled());
     run(1);
-    EXPECT_EQ(pet->transform.position(), da->myPosInMainRoom) << "he stands, not falls";
+    EXPECT_EQ(pet->transform.position(), da->place(Room::MainRoom).position)
+        << "he stands, not falls";
     tap(find("//Head"));
     EXPECT_EQ(state(), "HeadHit") << "the new room's pet answers at once";
 }

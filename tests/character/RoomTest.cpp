@@ -38,7 +38,7 @@ class RealRoomTest : public RealRoom {};
 TEST_F(RealRoomTest, InTheMainRoomThePetReactsAndLooksAroundWhenLeftAlone) {
     open("MainRoom");
     EXPECT_EQ(state(), "Idle");
-    EXPECT_EQ(pet->transform.position(), da->myPosInMainRoom);
+    EXPECT_EQ(pet->transform.position(), da->place(Room::MainRoom).position);
     EXPECT_FALSE(TvAlphabets::tvOn);
     tap(find("//Head"));
     EXPECT_EQ(state(), "HeadHit");
@@ -109,7 +109,7 @@ TEST_F(RealRoomTest, TheToiletVisitInTheBathroom) {
     EXPECT_FALSE(ah->isInLoo);
     EXPECT_EQ(state(), "Idle");
     EXPECT_EQ(door->transform.position().x, 4.17f);
-    EXPECT_EQ(pet->transform.position(), da->myPosInBathRoom);
+    EXPECT_EQ(pet->transform.position(), da->place(Room::BathRoom).position);
     EXPECT_TRUE(contains(sounds(), "sounds/flush.wav"));
     EXPECT_TRUE(shown("RoomSpecificButtons/Button - Brush"));
     EXPECT_TRUE(shown("RoomSpecificButtons/Button - Shower"));
@@ -133,7 +133,7 @@ TEST_F(RealRoomTest, TheBathroomButtonsBrushAndShower) {
     ah->RevertToIdle();
     EXPECT_EQ(pet->transform.position(), da->myPosInShower);
     tap(find("RoomSpecificButtons/Button - Shower"));
-    EXPECT_EQ(pet->transform.position(), da->myPosInBathRoom);
+    EXPECT_EQ(pet->transform.position(), da->place(Room::BathRoom).position);
     EXPECT_FALSE(shown("ShowerCanvas"));
 }
 

@@ -3,6 +3,8 @@
 // price, lock or open operation reaches the row's own slot.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "../engine/Probe.h"
@@ -36,6 +38,28 @@ TEST(RoomsTest, EveryRowIsABuiltSceneWithItsNamesRegistered) {
         EXPECT_GT(row.price, 0) << scene;
     }
     EXPECT_EQ(Rooms::byScene("MiniGamesScene"), nullptr);
+}
+
+// A room's row names the fields that hold the pet's place there; the touch component has them
+// and the game's Character template fills every one, so a new row without its place in the
+// template fails here rather than leaving Cubby at the origin.
+TEST(RoomsTest, EveryRowsPlaceIsAFieldTheCharacterTemplateFills) {
+    const TypeInfo* touch = Registry::get().find("DetectActions");
+    ASSERT_NE(touch, nullptr);
+    std::ifstream file(CUBBY_BIN_DIR "/content/templates/Character.json");
+    ASSERT_TRUE(file) << "the built content has the Character template";
+    const nlohmann::json templ = nlohmann::json::parse(file);
+    const nlohmann::json* values = nullptr;
+    for (const auto& c : templ.at("components"))
+        if (c.value("type", "") == "DetectActions") values = &c;
+    ASSERT_NE(values, nullptr);
+    for (const RoomRow& row : Rooms::all())
+        for (const char* name :
+             {row.place.position, row.place.rotation, row.place.scale, row.place.stars}) {
+            if (!name) continue;
+            EXPECT_NE(touch->field(name), nullptr) << *row.scene << ": " << name;
+            EXPECT_TRUE(values->contains(name)) << *row.scene << ": the template sets " << name;
+        }
 }
 
 // The fields by a row's names and by the names the rooms' parts use are the same slots.
