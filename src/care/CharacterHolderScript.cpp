@@ -1,6 +1,9 @@
 #include "care/CharacterHolderScript.h"
 
+#include <cmath>
+
 #include "care/ChoseTextureButtons.h"
+#include "care/CubbyLook.h"
 #include "platform/input.h"
 #include "platform/render.h"
 #include "platform/time.h"
@@ -16,6 +19,8 @@ CUBBY_COMPONENT(CharacterHolderScript) {
     b.field("avgSpeed", &CharacterHolderScript::avgSpeed);
     b.field("isDragging", &CharacterHolderScript::isDragging);
     b.field("model", &CharacterHolderScript::model);
+    b.field("turnAngle", &CharacterHolderScript::turnAngle);
+    b.field("minWidth", &CharacterHolderScript::minWidth);
     b.op("DisableInput", &CharacterHolderScript::DisableInput);
     b.op("EnableInput", &CharacterHolderScript::EnableInput);
     b.op("SetTexture", &CharacterHolderScript::SetTexture);
@@ -43,14 +48,71 @@ void CharacterHolderScript::update() {
         theSpeed = lerp(theSpeed, {0.5f, 0.5f, 0.5f}, lerpSpeed * dt);
     }
     // About the camera's up, which is the world's vertical in the wardrobe.
-    GameObject* turned = model ? model.get() : gameObject();
-    turned->transform.localEulerAngles.y += theSpeed.x * rotationSpeed;
-    if (turned->transform.localEulerAngles.y >= 360) turned->transform.localEulerAngles.y -= 360;
-    if (turned->transform.localEulerAngles.y < 0) turned->transform.localEulerAngles.y += 360;
+    turnAngle = std::fmod(turnAngle + theSpeed.x * rotationSpeed, 360.0f);
+    if (turnAngle < 0) turnAngle += 360;
+    drawTurn();
+}
+
+GameObject* CharacterHolderScript::turned() {
+    return model ? model.get() : gameObject();
+}
+
+void CharacterHolderScript::start() {
+    ownWidth_ = std::abs(turned()->transform.localScale.x);
+    drawTurn();
 }
 
 void CharacterHolderScript::onDisable() {
     isDragging = false;
+}
+
+float CharacterHolderScript::drawnWidth(float degrees, float minWidth) {
+    float c = std::cos(degrees * 3.14159265f / 180.0f);
+    float w = minWidth + (1 - minWidth) * std::abs(c);
+    return c < 0 ? -w : w;
+}
+
+void CharacterHolderScript::drawTurn() {
+    GameObject* m = turned();
+    float w = drawnWidth(turnAngle, minWidth);
+    m->transform.localScale.x = ownWidth_ * w;
+    showBack(m, w < 0);
+}
+
+namespace {
+GameObject* partOf(GameObject* g, std::string_view name) {
+    if (g->name == name) return g;
+    for (GameObject* c : g->transform.children())
+        if (GameObject* f = partOf(c, name)) return f;
+    return nullptr;
+}
+
+// Puts the back picture on a part (from the folder of the look it wears), or the front one back.
+void turnPart(GameObject* rig, std::string_view part, bool back) {
+    GameObject* g = partOf(rig, part);
+    auto* r = g ? g->getComponent<SpriteRenderer>() : nullptr;
+    if (!r || !r->sprite) return;
+    const std::string folder = CubbyLook::folderOf(r->sprite.get());
+    if (folder.empty()) return;
+    std::string file = folder + std::string(part) + (back ? "Back.svg" : ".svg");
+    if (Assets::pathOf(r->sprite.get()) == file) return;
+    if (auto s = Assets::load<Sprite>(file)) r->sprite = s;
+}
+}  // namespace
+
+void CharacterHolderScript::showBack(GameObject* m, bool back) {
+    // Every frame while the back shows: a look put on during the turn brings the front pictures.
+    for (const char* part : {"head", "body", "earL", "earR"}) turnPart(m, part, back);
+    if (back == backShown_) return;
+    backShown_ = back;
+    for (const char* face : {"Eyes", "Mouth"})
+        if (GameObject* g = partOf(m, face)) g->setActive(!back);
+    if (GameObject* tail = partOf(m, "tail"))
+        if (auto* r = tail->getComponent<SpriteRenderer>()) {
+            if (back) tailOrder_ = r->sortingOrder;
+            // Seen from behind the tail is in front of the body and arms, under the head.
+            r->sortingOrder = back ? 145 : tailOrder_;
+        }
 }
 
 void CharacterHolderScript::DisableInput() {
@@ -59,11 +121,11 @@ void CharacterHolderScript::DisableInput() {
 }
 
 void CharacterHolderScript::EnableInput() {
+    // The arrows go round the looks, so both work whenever there is another look to show.
     ChoseTextureButtons* w = ChoseTextureButtons::instance.get();
-    int n = w ? w->textureNumber : 0;
-    int count = w ? w->lookCount() : 1;
-    if (Button* b = LeftArrow.get()) b->interactable = n != 0;
-    if (Button* b = RightArrow.get()) b->interactable = n != count - 1;
+    bool another = w && w->lookCount() > 1;
+    if (Button* b = LeftArrow.get()) b->interactable = another;
+    if (Button* b = RightArrow.get()) b->interactable = another;
 }
 
 void CharacterHolderScript::SetTexture() {

@@ -23,6 +23,7 @@ CUBBY_COMPONENT(ChoseTextureButtons) {
     b.field("roomClicked", &ChoseTextureButtons::roomClicked);
     b.field("texture1Cost", &ChoseTextureButtons::texture1Cost);
     b.field("popupPanel", &ChoseTextureButtons::popupPanel);
+    b.field("lookPictures", &ChoseTextureButtons::lookPictures);
     b.op("BuyRoom", &ChoseTextureButtons::BuyRoom);
     b.op("SetTexture", &ChoseTextureButtons::SetTexture);
     b.op("OnButtonLeftArrow", &ChoseTextureButtons::OnButtonLeftArrow);
@@ -77,13 +78,19 @@ void ChoseTextureButtons::SetTexture() {
 
 void ChoseTextureButtons::OnButtonLeftArrow() {
     if (Animator* a = anim.get()) a->SetTrigger("SlideToRight");
-    if (textureNumber > 0) --textureNumber;
+    if (textureNumber > 0)
+        --textureNumber;
+    else if (lookCount() > 1)
+        textureNumber = lookCount() - 1;
     updateLock();
 }
 
 void ChoseTextureButtons::OnButtonRightArrow() {
     if (Animator* a = anim.get()) a->SetTrigger("SlideToLeft");
-    if (textureNumber + 1 != lookCount()) ++textureNumber;
+    if (textureNumber + 1 < lookCount())
+        ++textureNumber;
+    else
+        textureNumber = 0;
     updateLock();
 }
 

@@ -1,6 +1,8 @@
 // The wardrobe ("Texture"): arrows slide between the honey look and the White Tiger, a lock
 // marks a look not bought yet, play takes the look on show (buying the White Tiger first, for
-// 500 coins, through the question pop-up) and returns to the main room.
+// 500 coins, through the question pop-up) and returns to the main room. The arrows go round:
+// left on the first look shows the last one and right on the last shows the first, so an arrow
+// that looks pressable always shows another look.
 #pragma once
 
 #include <memory>
@@ -28,6 +30,8 @@ class ChoseTextureButtons : public Component {
     std::string roomClicked;
     int texture1Cost = 500;
     Ref<GameObject> popupPanel;
+    /// Each look as one picture of the whole pet, for the purchase cards.
+    std::vector<std::shared_ptr<Sprite>> lookPictures;
 
     void awake() override;
     void start() override;
@@ -44,6 +48,8 @@ class ChoseTextureButtons : public Component {
     void showPopup(const std::string& myText, bool okCancelTrue);
 
     int lookCount() const { return static_cast<int>(textureBody.size()); }
+    /// The picture of look `i` (nullptr when the scene gave none).
+    std::shared_ptr<Sprite> lookPicture(int i) const { return at(lookPictures, i); }
 
   private:
     void updateLock();

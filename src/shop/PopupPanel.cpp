@@ -1,10 +1,14 @@
 #include "shop/PopupPanel.h"
 
+#include "care/ChoseTextureButtons.h"
+#include "catalogue/Constants.h"
 #include "catalogue/Scenes.h"
 #include "platform/input.h"
 #include "platform/scene.h"
+#include "platform/store.h"
 #include "platform/ui.h"
 #include "room/Popups.h"
+#include "shop/RoomNavigation.h"
 #include "shop/RoomUIManager.h"
 #include "shop/SceneLink.h"
 
@@ -23,6 +27,7 @@ CUBBY_COMPONENT(PopupPanel) {
     b.field("moreCoinsGroup", &PopupPanel::moreCoinsGroup);
     b.op("BuyRoom", &PopupPanel::BuyRoom);
     b.op("Cancel", &PopupPanel::Cancel);
+    b.op("OnButton_MoreCoins", &PopupPanel::OnButton_MoreCoins);
 }
 
 // The card as the parts below the shop reach it (room/Popups.h).
@@ -80,25 +85,42 @@ std::shared_ptr<Sprite> pictureOf(GameObject* button) {
     if (!image) return nullptr;
     return image->overrideSprite ? image->overrideSprite : image->sprite;
 }
-void setPicture(const Ref<Image>& target, GameObject* button) {
+void setPicture(const Ref<Image>& target, std::shared_ptr<Sprite> picture) {
     if (Image* image = target.get()) {
-        image->sprite = pictureOf(button);
+        image->sprite = std::move(picture);
         image->gameObject()->setActive(image->sprite != nullptr);
     }
 }
 }  // namespace
 
-void PopupPanel::showPictures() {
+bool PopupPanel::offerOnCard(Offer& out) {
+    if (SceneManager::get().activeSceneName() == Scenes::TEXTURE_SCENE) {
+        ChoseTextureButtons* wardrobe = ChoseTextureButtons::instance.get();
+        if (!wardrobe || wardrobe->roomClicked != Constants::TEXTURE_1) return false;
+        out.picture = wardrobe->lookPicture(1);
+        out.price = wardrobe->texture1Cost;
+        out.owned = PlayerPrefs::HasKey(Constants::TEXTURE_1);
+        return true;
+    }
     RoomUIManager* shop = RoomUIManager::instance.get();
     RoomUIManager::Offer offer;
-    if (!shop || !shop->offerOf(shop->roomClicked, offer)) return;
+    if (!shop || !shop->offerOf(shop->roomClicked, offer)) return false;
+    out.picture = pictureOf(offer.button);
+    out.price = offer.price;
+    out.owned = offer.owned;
+    return true;
+}
+
+void PopupPanel::showPictures() {
+    Offer offer;
+    if (!offerOnCard(offer)) return;
     const bool question = okCancelGroup && okCancelGroup->activeSelf();
     if (question) {
-        setPicture(offerPicture, offer.button);
+        setPicture(offerPicture, offer.picture);
         if (Text* price = offerPrice.get()) price->text = std::to_string(offer.price);
         if (GameObject* g = offerGroup.get()) g->setActive(true);
     } else if (offer.owned) {
-        setPicture(boughtPicture, offer.button);
+        setPicture(boughtPicture, offer.picture);
         if (GameObject* g = boughtGroup.get()) g->setActive(boughtPicture && boughtPicture->sprite);
     } else if (GameObject* g = moreCoinsGroup.get()) {
         g->setActive(true);
@@ -128,6 +150,11 @@ void PopupPanel::closeWholePopup() {
 
 void PopupPanel::Cancel() {
     closeWholePopup();
+}
+
+void PopupPanel::OnButton_MoreCoins() {
+    closeWholePopup();
+    RoomNavigation::showCoinsPanel();
 }
 
 void PopupPanel::BuyRoom() {

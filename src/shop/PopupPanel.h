@@ -6,6 +6,7 @@
 // pop-up is open at a time: a new one is refused while another is shown and not closing.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 namespace cubby {
 
 class Image;
+class Sprite;
 class Text;
 
 class PopupPanel : public Component {
@@ -31,7 +33,8 @@ class PopupPanel : public Component {
 
     // Pictures first, for a child who cannot read yet: the question shows what is offered and
     // its price beside a coin, a purchase shows what was bought, a refusal shows the coin
-    // button's "+" picture, the way to more coins. Hidden in the template.
+    // button's "+" picture, a button to the free coins. Hidden in the template. The rooms and
+    // the wardrobe fill them alike.
     Ref<GameObject> offerGroup;
     Ref<Image> offerPicture;
     Ref<Text> offerPrice;
@@ -43,6 +46,9 @@ class PopupPanel : public Component {
     void BuyRoom();
     /// Closes the pop-up (the whole "PopupCanvas" copy).
     void Cancel();
+    /// The refusal's way to more coins: closes the pop-up and opens the free coins, whose back
+    /// returns to this scene.
+    void OnButton_MoreCoins();
 
     /// Shows `text` in the question form (OK and cancel) or the message form (one button).
     void show(const std::string& text, bool question);
@@ -60,7 +66,14 @@ class PopupPanel : public Component {
     /// The pop-ups on screen (a closing one stays until the end of its frame).
     static std::vector<Ref<PopupPanel>>& shown();
     void leave();
-    /// Shows the pictures of the room's item this pop-up is about.
+    /// What the card is about, from the room's or the wardrobe's shop.
+    struct Offer {
+        std::shared_ptr<Sprite> picture;
+        int price = 0;
+        bool owned = false;
+    };
+    static bool offerOnCard(Offer& out);
+    /// Shows the pictures of the item this pop-up is about.
     void showPictures();
 
     bool closing_ = false;

@@ -1,6 +1,8 @@
 // The wardrobe on its real scene and the look the rooms' pet wears: buying the White Tiger
-// with enough, exactly enough and too few coins, the arrows and their lock, the slide's events in
-// order, play and back, and a room dressed from the stored choice.
+// with enough, exactly enough and too few coins, the arrows going round the looks and their
+// lock, the slide's events in order, play and back, the turn drawn so that it never goes thin,
+// and a room dressed from the stored choice.
+#include <cmath>
 #include <functional>
 
 #include "../shop/RoomFixture.h"
@@ -81,25 +83,29 @@ INSTANTIATE_TEST_SUITE_P(
                       BuyCase{499, false, 499,
                               "You do not have enough coins to buy the White Tiger!"}));
 
-TEST_F(Wardrobe, ArrowsStopAtTheEndsAndTheSlideSwapsTheLookBetweenItsEvents) {
+TEST_F(Wardrobe, ArrowsGoRoundTheLooksAndTheSlideSwapsTheLookBetweenItsEvents) {
     openWardrobe();
     EXPECT_EQ(folderOfPart(model(), "body"), "art/cubby/honey/");
-    press("LeftArrow");  // already the first look
-    EXPECT_EQ(wardrobe()->textureNumber, 0);
-    waitSeconds(0.6f);
-    press("RightArrow");
     auto* holder = at("CharacterHolder")->getComponent<CharacterHolderScript>();
+    press("LeftArrow");  // the first look: left shows the last one
+    EXPECT_EQ(wardrobe()->textureNumber, 1);
+    EXPECT_TRUE(lockShown());
     stepFrames(3);
     EXPECT_FALSE(holder->LeftArrow->interactable) << "locked while the look slides";
+    EXPECT_FALSE(holder->RightArrow->interactable);
     EXPECT_EQ(folderOfPart(model(), "body"), "art/cubby/honey/") << "not swapped yet";
     waitSeconds(0.6f);
     EXPECT_EQ(folderOfPart(model(), "body"), "art/cubby/tiger/");
     EXPECT_EQ(folderOfPart(model(), "eyeL"), "art/cubby/tiger/");
     EXPECT_EQ(folderOfPart(model(), "earR"), "art/cubby/tiger/");
     EXPECT_TRUE(holder->LeftArrow->interactable);
-    EXPECT_FALSE(holder->RightArrow->interactable) << "the last look";
+    EXPECT_TRUE(holder->RightArrow->interactable) << "the last look: right shows the first";
     press("RightArrow");
-    EXPECT_EQ(wardrobe()->textureNumber, 1);
+    EXPECT_EQ(wardrobe()->textureNumber, 0);
+    EXPECT_FALSE(lockShown());
+    waitSeconds(0.6f);
+    EXPECT_EQ(folderOfPart(model(), "body"), "art/cubby/honey/");
+    EXPECT_TRUE(holder->LeftArrow->interactable) << "the first look's left arrow works";
 }
 
 TEST_F(Wardrobe, EnteringWithTheTigerChosenShowsItUnlockedAndBackLeaves) {
@@ -123,12 +129,12 @@ TEST_F(Wardrobe, EnteringWithTheTigerChosenShowsItUnlockedAndBackLeaves) {
 
 TEST_F(Wardrobe, TheModelSpinsSlowlyAndFollowsADrag) {
     openWardrobe();
-    GameObject* m = model();
-    float y0 = m->transform.localEulerAngles.y;
-    waitSeconds(1);
-    float y1 = m->transform.localEulerAngles.y;
-    EXPECT_GT(y1, y0) << "a slow spin when left alone";
     auto* holder = at("CharacterHolder")->getComponent<CharacterHolderScript>();
+    waitSeconds(6);  // the spin eases up to its slow speed
+    float a0 = holder->turnAngle;
+    stepFrames(1);
+    EXPECT_NEAR(std::fmod(holder->turnAngle - a0 + 360, 360.0f), 2.0f, 0.05f)
+        << "left alone: 2 degrees a frame";
     Input::pointerDown({100, 300});
     stepFrames(1);
     for (int i = 0; i < 10; ++i) {
@@ -140,6 +146,75 @@ TEST_F(Wardrobe, TheModelSpinsSlowlyAndFollowsADrag) {
     Input::pointerUp({400, 300});
     stepFrames(1);
     EXPECT_FALSE(holder->isDragging);
+}
+
+// The model is drawn as the renderer draws it (its world matrix): over two whole turns it is
+// never narrower than 40 % of its own width, and it shows its back, mirrored, exactly while it
+// is turned away: the back pictures on, the face hidden, the tail in front of the body.
+TEST_F(Wardrobe, TheTurnNeverGoesThinAndShowsTheBackWhileTurnedAway) {
+    openWardrobe();
+    auto* holder = at("CharacterHolder")->getComponent<CharacterHolderScript>();
+    GameObject* m = model();
+    auto part = [&](const char* name) {
+        GameObject* found = nullptr;
+        std::function<void(GameObject*)> walk = [&](GameObject* g) {
+            if (!found && g->name == name) found = g;
+            for (GameObject* c : g->transform.children()) walk(c);
+        };
+        walk(m);
+        return found;
+    };
+    GameObject* head = part("head");
+    const float own = std::abs(head->transform.worldMatrix().m[0]);
+    ASSERT_GT(own, 0);
+    float narrowest = 1, widest = 0;
+    int backFrames = 0, frontFrames = 0;
+    for (int frame = 0; frame < 360; ++frame) {  // 6 s at 60 frames: two turns
+        stepFrames(1);
+        const float drawn = head->transform.worldMatrix().m[0] / own;  // x axis, projected
+        narrowest = std::min(narrowest, std::abs(drawn));
+        widest = std::max(widest, std::abs(drawn));
+        const bool awayFromUs = std::cos(holder->turnAngle * 3.14159265f / 180) < 0;
+        const std::string headFile =
+            Assets::pathOf(head->getComponent<SpriteRenderer>()->sprite.get());
+        ASSERT_EQ(drawn < 0, awayFromUs) << "mirrored exactly while turned away, frame " << frame;
+        ASSERT_EQ(headFile,
+                  awayFromUs ? "art/cubby/honey/headBack.svg" : "art/cubby/honey/head.svg")
+            << "frame " << frame;
+        ASSERT_EQ(part("Eyes")->activeSelf(), !awayFromUs) << "frame " << frame;
+        const int tail = part("tail")->getComponent<SpriteRenderer>()->sortingOrder;
+        const int body = part("body")->getComponent<SpriteRenderer>()->sortingOrder;
+        ASSERT_EQ(tail > body, awayFromUs) << "frame " << frame;
+        (awayFromUs ? backFrames : frontFrames)++;
+    }
+    EXPECT_GE(narrowest, 0.4f - 1e-3f) << "never a sliver";
+    EXPECT_LT(narrowest, 0.45f) << "it does narrow, so it reads as turning";
+    EXPECT_GT(widest, 0.99f);
+    EXPECT_NEAR(backFrames, frontFrames, 4) << "the back shows half the turn";
+}
+
+TEST_F(Wardrobe, ALookPutOnWhileTheBackShowsGetsItsOwnBackPictures) {
+    openWardrobe();
+    auto* holder = at("CharacterHolder")->getComponent<CharacterHolderScript>();
+    holder->turnAngle = 170;  // turned away
+    stepFrames(1);
+    EXPECT_EQ(folderOfPart(model(), "head"), "art/cubby/honey/");
+    wardrobe()->textureNumber = 1;
+    wardrobe()->SetTexture();  // what the slide does half-way
+    stepFrames(1);
+    GameObject* head = nullptr;
+    std::function<void(GameObject*)> walk = [&](GameObject* g) {
+        if (!head && g->name == "head") head = g;
+        for (GameObject* c : g->transform.children()) walk(c);
+    };
+    walk(model());
+    EXPECT_EQ(Assets::pathOf(head->getComponent<SpriteRenderer>()->sprite.get()),
+              "art/cubby/tiger/headBack.svg");
+    holder->turnAngle = 0;
+    stepFrames(1);
+    EXPECT_EQ(Assets::pathOf(head->getComponent<SpriteRenderer>()->sprite.get()),
+              "art/cubby/tiger/head.svg");
+    EXPECT_EQ(folderOfPart(model(), "eyeL"), "art/cubby/tiger/");
 }
 
 struct LookCase {

@@ -1,7 +1,9 @@
 // Buying in pictures, for a child who cannot read yet: the question card shows the offered
 // item's own button picture and its current price beside a coin, above the unchanged words; a
-// purchase shows what was bought; a refusal shows the coin button's "+" picture.
+// purchase shows what was bought; a refusal shows the coin button's "+" picture, a button to
+// the free coins whose back comes back to the same screen. The wardrobe's cards do the same.
 #include "RoomFixture.h"
+#include "care/ChoseTextureButtons.h"
 #include "character/AnimationHandler.h"
 
 namespace cubby::test {
@@ -84,6 +86,64 @@ TEST_F(PopupPictures, APurchaseShowsWhatWasBoughtAndARefusalTheWayToMoreCoins) {
     EXPECT_FALSE(shownOnCard("Offer"));
     EXPECT_FALSE(shownOnCard("Bought"));
 }
+
+TEST_F(PopupPictures, TheWardrobesCardsShowTheTigerItsPriceAndWhatWasBought) {
+    PlayerPrefs::SetInt(Constants::MY_COINS, 600);
+    openRoom("Texture", 2);
+    ChoseTextureButtons* wardrobe = ChoseTextureButtons::instance.get();
+    ASSERT_NE(wardrobe, nullptr);
+    const Sprite* tiger = wardrobe->lookPicture(1).get();
+    ASSERT_NE(tiger, nullptr) << "the scene gives each look a picture";
+    wardrobe->textureNumber = 1;
+    tap(at("CanvasChoose/Button - Play"));
+    stepFrames(1);
+    ASSERT_EQ(popupText(), "Do you want to buy the White Tiger for 500 coins?");
+    EXPECT_EQ(pictureOf(card("Offer/Picture")), tiger);
+    EXPECT_TRUE(shownOnCard("Offer/Coin"));
+    EXPECT_EQ(card("Offer/Price")->getComponent<Text>()->text, "500");
+    tap(popupButton("OK"));
+    stepFrames(1);
+    ASSERT_EQ(popupText(), "White Tiger Purchased Successfully..!");
+    EXPECT_EQ(pictureOf(card("Bought/Picture")), tiger);
+    EXPECT_FALSE(shownOnCard("MoreCoins"));
+}
+
+struct RefusalCase {
+    const char* scene;
+    const char* asks;  // the button whose question is confirmed with too few coins
+};
+
+class Refusal : public PopupPictures, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(Refusal, TheCoinPictureLeadsToTheFreeCoinsAndBackComesBackHere) {
+    const RefusalCase& c = GetParam();
+    PlayerPrefs::SetInt(Constants::MY_COINS, 100);
+    openRoom(c.scene, 120);
+    if (ChoseTextureButtons* wardrobe = ChoseTextureButtons::instance.get())
+        wardrobe->textureNumber = 1;  // the White Tiger on show
+    tap(at(c.asks));
+    tap(popupButton("OK"));
+    stepFrames(1);
+    ASSERT_NE(popupText().find("You do not have enough coins"), std::string::npos) << popupText();
+    ASSERT_TRUE(shownOnCard("MoreCoins"));
+    tap(card("MoreCoins"));
+    stepFrames(2);
+    EXPECT_EQ(scene(), "FreeCoinsScene");
+    EXPECT_EQ(popupCount(), 0);
+    backKey();
+    stepFrames(3);
+    EXPECT_EQ(scene(), c.scene);
+    EXPECT_EQ(PlayerPrefs::GetInt(Constants::MY_COINS), 100) << "nothing bought on the way";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, Refusal,
+    ::testing::Values(
+        RefusalCase{
+            "BathRoom",
+            "EpicBasicButtonCanvas(Clone)/Charachter Animations/Button - Animation Trumpet"},
+        RefusalCase{"Texture", "CanvasChoose/Button - Play"}),
+    [](const auto& info) { return std::string(info.param.scene); });
 
 TEST_F(PopupPictures, AMessageAboutNothingForSaleShowsOnlyItsWords) {
     openRoom("MainRoom", 120);

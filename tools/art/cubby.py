@@ -79,18 +79,26 @@ def part_body(doc, lk):
     return out
 
 
+def head_stripes(lk, top, sides, side_half, side_depth):
+    """The tiger's head stripes: `top` wedges (angle, half, depth, twist) over the crown and a
+    mirrored pair at each of the `sides` angles; none for a look without stripes."""
+    if not lk["stripes"]:
+        return []
+    (cx, cy), (rx, ry), s = HEAD_C, HEAD_R, lk["stripes"]
+    out = [ell_wedge(cx, cy, rx, ry, deg, half, depth, twist, s)
+           for deg, half, depth, twist in top]
+    for deg in sides:
+        out.append(ell_wedge(cx, cy, rx, ry, deg, side_half, side_depth, 0, s))
+        out.append(ell_wedge(cx, cy, rx, ry, 180 - deg, side_half, side_depth, 0, s))
+    return out
+
+
 def part_head(doc, lk):
     cx, cy = HEAD_C
     rx, ry = HEAD_R
     out = [ellipse(cx, cy, rx, ry, fill=fur(doc, lk, 40, 30, 78))]
-    if lk["stripes"]:
-        s = lk["stripes"]
-        out.append(ell_wedge(cx, cy, rx, ry, -90, 8, 0.52, 0, s))
-        out.append(ell_wedge(cx, cy, rx, ry, -113, 7, 0.6, 6, s))
-        out.append(ell_wedge(cx, cy, rx, ry, -67, 7, 0.6, -6, s))
-        for deg in (172, 192):
-            out.append(ell_wedge(cx, cy, rx, ry, deg, 5, 0.8, 0, s))
-            out.append(ell_wedge(cx, cy, rx, ry, 180 - deg, 5, 0.8, 0, s))
+    out += head_stripes(lk, ((-90, 8, 0.52, 0), (-113, 7, 0.6, 6), (-67, 7, 0.6, -6)),
+                        (172, 192), 5, 0.8)
     # soft pale blush that is always there; the slap blush is a separate sprite
     out.append(ellipse(-88, -168, 20, 11, fill="#ff9a8a", opacity=0.35))
     out.append(ellipse(88, -168, 20, 11, fill="#ff9a8a", opacity=0.35))
@@ -107,6 +115,37 @@ def part_head(doc, lk):
     return out
 
 
+def part_head_back(doc, lk):
+    """The back of the head (the wardrobe's turn): fur, stripes and sheen, no face."""
+    cx, cy = HEAD_C
+    rx, ry = HEAD_R
+    out = [ellipse(cx, cy, rx, ry, fill=fur(doc, lk, 55, 30, 80))]
+    out += head_stripes(lk, ((-90, 9, 0.45, 0), (-115, 8, 0.55, 6), (-65, 8, 0.55, -6)),
+                        (160, 185, 205), 6, 0.72)
+    # a curl of fur at the crown and a soft shade where the neck goes down
+    out.append(path(P("M", -14, -300, "Q", 0, -322, 14, -304, "Q", 2, -296, -14, -300, "Z"),
+                    fill=lk["fur_lo"], **stroke_kw(3)))
+    out.append(ellipse(0, -120, 70, 22, fill=lk["fur_lo"], opacity=0.45))
+    out.append(ellipse(40, -286, 38, 16, fill=WHITE, opacity=0.25,
+                       transform="rotate(18 40 -286)"))
+    out.append(ellipse(cx, cy, rx, ry, fill="none", **stroke_kw(LINE)))
+    return out
+
+
+def part_body_back(doc, lk):
+    """The back (the wardrobe's turn): all fur, no tummy, a line down the spine."""
+    rx, ry = BODY_R
+    out = [ellipse(0, 0, rx, ry, fill=fur(doc, lk, 60, 28, 85))]
+    if lk["stripes"]:
+        for deg, tw in ((-40, 4), (-12, -3), (14, 3), (40, -3)):
+            out.append(ell_wedge(0, 0, rx, ry, deg, 8, 0.4, tw, lk["stripes"]))
+            out.append(ell_wedge(0, 0, rx, ry, 180 - deg, 8, 0.4, -tw, lk["stripes"]))
+    out.append(path(P("M", 0, -92, "Q", 6, 0, 0, 92), fill="none",
+                    **stroke_kw(4, lk["fur_lo"])))
+    out.append(ellipse(0, 0, rx, ry, fill="none", **stroke_kw(LINE)))
+    return out
+
+
 EAR_C = {"L": (-98, -310), "R": (98, -310)}
 EAR_J = {"L": (-80, -286), "R": (80, -286)}
 
@@ -116,6 +155,12 @@ def part_ear(doc, lk, side):
     sx = -1 if side == "L" else 1
     return [circle(cx, cy, 44, fill=fur(doc, lk, 45, 35, 70), **stroke_kw(LINE)),
             circle(cx - sx * 6, cy + 6, 25, fill=lk["inner_ear"], opacity=0.95)]
+
+
+def part_ear_back(doc, lk, side):
+    """An ear from behind: all fur."""
+    cx, cy = EAR_C[side]
+    return [circle(cx, cy, 44, fill=fur(doc, lk, 55, 35, 75), **stroke_kw(LINE))]
 
 
 EYE_C = {"L": (-46, -222), "R": (46, -222)}
@@ -277,6 +322,16 @@ for _p in PARTS:
         _p["order"] = 5
 
 
+# The back views, drawn in the same boxes as the parts they replace while the wardrobe's model
+# turns its back; not part of the rig.
+BACKS = [dict(name="headBack", joint=(0, -105), half=(140, 235), fn=part_head_back),
+         dict(name="bodyBack", joint=(0, 0), half=(112, 120), fn=part_body_back),
+         dict(name="earLBack", joint=EAR_J["L"], half=(72, 74),
+              fn=lambda d, l: part_ear_back(d, l, "L")),
+         dict(name="earRBack", joint=EAR_J["R"], half=(72, 74),
+              fn=lambda d, l: part_ear_back(d, l, "R"))]
+
+
 def part_doc(part, look):
     hx, hy = part["half"]
     w, h = 2 * hx, 2 * hy
@@ -306,7 +361,7 @@ def whole_doc(look, mouth="mouthClosed"):
 
 def write_all(cat):
     for look in LOOKS:
-        for p in PARTS:
+        for p in PARTS + BACKS:
             cat.write("cubby/%s/%s.svg" % (look, p["name"]), part_doc(p, look))
         cat.write("cubby/%s/whole.svg" % look, whole_doc(look))
 
@@ -376,6 +431,9 @@ from theirs, e.g. eyeL at (-0.46, 1.17) under the head.
 - Mouth: `mouthClosed` (rest), `mouthSmile` (happy), `mouthOpen` (surprised, laughing, hit) and
   `mouthO` (singing, talking) share one box; swap them on one "Mouth" object. For talking,
   alternate `mouthO` and `mouthClosed` every 0.1-0.15 s.
+- Back: `headBack`, `bodyBack`, `earLBack` and `earRBack` are the head, body and ears seen
+  from behind (no face, no tummy), in the same boxes as the parts they stand for; the wardrobe swaps them in while the turning
+  model shows its back. They are not parts of the rig.
 - Cheeks: `cheekL`/`cheekR` are the red slap blush, hidden at rest and shown during the slap
   clips. The soft pale blush is already painted on the head.
 
