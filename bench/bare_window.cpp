@@ -3,7 +3,8 @@
 // size) and each frame presents one opaque 540 x 960 picture, paced to 60 fps, until it is
 // closed or sent SIGTERM. It uses nothing of the engine. It prints "first frame" on stdout once
 // the first frame is presented, so that a launch can be timed from outside, as window_bench's
-// BM_MainRoomBesideBare does with the game beside it.
+// BM_MainRoomBesideBare does with the game beside it, and "slow frame N ms" for every frame
+// whose own work (all but the wait) passed 1/60 s, as the game logs its own with --paced.
 //
 //   bare_window [PICTURE.svg]   (default: a flat gradient made in memory)
 #include <SDL.h>
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
     auto deadline = Clock::now();
     bool first = true;
     for (bool running = true; running;) {
+        auto woke = Clock::now();
         SDL_Event e;
         while (SDL_PollEvent(&e))
             if (e.type == SDL_QUIT) running = false;
@@ -62,8 +64,13 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
             first = false;
         }
-        deadline += period;
         auto now = Clock::now();
+        double ms = std::chrono::duration<double, std::milli>(now - woke).count();
+        if (ms > 1000.0 / 60) {
+            std::printf("slow frame %.1f ms\n", ms);
+            std::fflush(stdout);
+        }
+        deadline += period;
         if (deadline < now - period) deadline = now;
         std::this_thread::sleep_until(deadline);
     }

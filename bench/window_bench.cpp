@@ -13,23 +13,17 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "Twin.h"
 #include "bare_sdl.h"
 #include "engine/base/Log.h"
 #include "engine/content/Assets.h"
@@ -311,99 +305,11 @@ BENCHMARK(BM_RasterisePetHead)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond
 namespace twin {
 
 using Clock = std::chrono::steady_clock;
-
-struct Child {
-    pid_t pid = -1;
-    int out = -1;  // its stdout and stderr
-    std::string seen;
-};
-
-/// Starts an Xvfb server on a free display; its number in `display`.
-pid_t startXvfb(int& display) {
-    int fds[2];
-    if (pipe(fds) != 0) return -1;
-    pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        int devnull = open("/dev/null", O_WRONLY);
-        dup2(devnull, 1);
-        dup2(devnull, 2);
-        std::string fd = std::to_string(fds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
-               "-nolisten", "tcp", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(fds[1]);
-    char buf[32] = {};
-    ssize_t n = 0, got = 0;
-    while (got < 31 && (n = read(fds[0], buf + got, 1)) == 1 && buf[got] != '\n') ++got;
-    close(fds[0]);
-    display = got > 0 ? std::atoi(buf) : -1;
-    return display >= 0 ? pid : -1;
-}
-
-Child spawn(const std::vector<std::string>& args, int display, const std::string& cacheDir) {
-    Child c;
-    int fds[2];
-    if (pipe(fds) != 0) return c;
-    c.pid = fork();
-    if (c.pid == 0) {
-        close(fds[0]);
-        dup2(fds[1], 1);
-        dup2(fds[1], 2);
-        setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);
-        setenv("XDG_CACHE_HOME", cacheDir.c_str(), 1);
-        std::vector<char*> argv;
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    close(fds[1]);
-    c.out = fds[0];
-    fcntl(c.out, F_SETFL, O_NONBLOCK);
-    return c;
-}
-
-/// Reads what the child wrote so far (so its pipe never fills).
-void drain(Child& c) {
-    char buf[4096];
-    ssize_t n;
-    while (c.out >= 0 && (n = read(c.out, buf, sizeof buf)) > 0)
-        c.seen.append(buf, static_cast<size_t>(n));
-}
-
-void stop(Child& c) {
-    if (c.pid <= 0) return;
-    kill(c.pid, SIGTERM);
-    int status = 0;
-    for (int i = 0; i < 100 && waitpid(c.pid, &status, WNOHANG) == 0; ++i) {
-        drain(c);
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    if (waitpid(c.pid, &status, WNOHANG) == 0) {
-        kill(c.pid, SIGKILL);
-        waitpid(c.pid, &status, 0);
-    }
-    if (c.out >= 0) close(c.out);
-    c = {};
-}
-
-/// CPU seconds of every thread of the process so far, and its peak resident memory (kB).
-void sample(pid_t pid, double& cpu, long& peakKb) {
-    std::ifstream st("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(st)), std::istreambuf_iterator<char>());
-    // Fields after the command's closing parenthesis: state is field 3, utime 14, stime 15.
-    std::istringstream rest(text.substr(text.rfind(')') + 2));
-    std::string field;
-    double ticks = 0;
-    for (int i = 3; i <= 15 && rest >> field; ++i)
-        if (i == 14 || i == 15) ticks += std::stod(field);
-    cpu = ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0) peakKb = std::atol(line.c_str() + 6);
-}
+using bench::twin::Child;
+using bench::twin::drain;
+using bench::twin::sample;
+using bench::twin::spawn;
+using bench::twin::stop;
 
 struct Pair {
     bool ok = false;
@@ -489,13 +395,9 @@ Pair runPair(int displays[2], double seconds) {
 
 void BM_MainRoomBesideBare(benchmark::State& state) {
     int displays[2] = {-1, -1};
-    pid_t servers[2] = {twin::startXvfb(displays[0]), twin::startXvfb(displays[1])};
+    pid_t servers[2] = {bench::twin::startXvfb(displays[0]), bench::twin::startXvfb(displays[1])};
     auto stopServers = [&] {
-        for (pid_t p : servers)
-            if (p > 0) {
-                kill(p, SIGTERM);
-                waitpid(p, nullptr, 0);
-            }
+        for (pid_t p : servers) bench::twin::stopServer(p);
     };
     if (servers[0] < 0 || servers[1] < 0) {
         stopServers();

@@ -17,6 +17,7 @@ struct AppOptions {
     std::string audioOut;               // headless: write what was mixed to this WAV
     std::string mic;                    // headless: the microphone hears this WAV file
     std::string permissions = "grant";  // grant, refuse or ask
+    bool paced = false;                 // a script in the window runs at 60 fps, as in play
     bool verbose = false;               // let the sound and display libraries' own messages through
     std::optional<int> restoreBackup;   // --restore-backup: 0 lists the backups, N restores one
     std::string ads = "on";             // on, off or never-ready

@@ -95,6 +95,7 @@ int runGame(const AppOptions& options) {
         }
         auto sdl = std::make_unique<sdl::SdlDriver>(window);
         sdl->setPaced(options.script.empty());
+        sdl->setFixedPaced(!options.script.empty() && options.paced);
         driver = std::move(sdl);
     }
 

@@ -38,6 +38,9 @@ int main(int argc, char** argv) {
                  "Run with no window and no sound device, on a fixed 60 fps clock");
     app.add_option("--script", o.script, "Run this script (see README: the script runner)")
         ->check(checkScript);
+    app.add_flag("--paced", o.paced,
+                 "A script in the window plays at 60 frames a second (for measuring); each "
+                 "frame over 1/60 s of work is logged");
     app.add_flag("--script-help", scriptHelp, "List the script runner's commands and exit");
     app.add_option("--scene", o.scene, "Start at this scene instead of the splash (development)");
     app.add_option("--data-dir", o.dataDir,

@@ -7,8 +7,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <thread>
 
+#include "engine/base/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/RenderModule.h"
 #include "engine/sdl/SdlRenderBackend.h"
@@ -37,15 +39,23 @@ bool SdlDriver::stop() {
 }
 
 float SdlDriver::nextFrame() {
-    if (!paced_) return 1.0f / 60.0f;
+    if (!paced_ && !fixedPaced_) return 1.0f / 60.0f;
     auto now = Clock::now();
     if (!clockRunning_) {
         clockRunning_ = true;
         last_ = deadline_ = now;
     } else {
+        if (fixedPaced_) {
+            double ms = std::chrono::duration<double, std::milli>(now - woke_).count();
+            if (ms > 1000.0 / 60) {
+                char text[64];
+                std::snprintf(text, sizeof text, "A frame took %.1f ms of work.", ms);
+                Log::line(text);
+            }
+        }
         // Sleep until the frame is due; a frame that ran late does not make the next ones
         // hurry to catch up.
-        int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
+        int fps = fixedPaced_ || Time::targetFrameRate() <= 0 ? 60 : Time::targetFrameRate();
         auto period =
             std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
         deadline_ += period;
@@ -53,9 +63,10 @@ float SdlDriver::nextFrame() {
         std::this_thread::sleep_until(deadline_);
         now = Clock::now();
     }
+    woke_ = now;
     float dt = std::chrono::duration<float>(now - last_).count();
     last_ = now;
-    return std::min(dt, 0.25f);
+    return fixedPaced_ ? 1.0f / 60.0f : std::min(dt, 0.25f);
 }
 
 bool SdlDriver::pollEvents() {
@@ -73,6 +84,7 @@ void SdlDriver::turn(ScreenOrientation orientation) {
 
 void SdlDriver::present() {
     window_.present(RenderModule::get().lastDrawList());
+    if (fixedPaced_) reportDrawing();
     if (started_ && !outputOpened_ && mixer_) {
         outputOpened_ = true;
 #ifdef __GLIBC__
@@ -82,6 +94,23 @@ void SdlDriver::present() {
 #endif
         output_.open(*mixer_);  // no device: one log line, the game runs silent
     }
+}
+
+void SdlDriver::reportDrawing() {
+    const SdlRenderBackend& b = window_.backend();
+    drawnScreens_ += b.lastScreens();
+    drawnLive_ += b.lastLiveCommands();
+    if (++drawnFrames_ < 60) return;
+    char text[128];
+    std::snprintf(text, sizeof text,
+                  "Drawn in the last 60 frames: %.2f screens a frame, %.1f live draws, %d "
+                  "layers made.",
+                  drawnScreens_ / drawnFrames_, drawnLive_ / drawnFrames_,
+                  b.layersMade() - layersBefore_);
+    Log::line(text);
+    layersBefore_ = b.layersMade();
+    drawnScreens_ = drawnLive_ = 0;
+    drawnFrames_ = 0;
 }
 
 bool SdlDriver::screenshot(const std::string& file, std::string& error) {
