@@ -1,5 +1,7 @@
 #include "room/RoomContext.h"
 
+#include "room/DayPresent.h"
+
 namespace cubby {
 namespace {
 
@@ -61,6 +63,7 @@ void RoomContext::reset() {
     gCurrent = nullptr;
     gOwner.reset();
     RoomHolds::reset();
+    DayPresent::reset();
 }
 
 }  // namespace cubby

@@ -10,6 +10,7 @@
 #include "platform/screen.h"
 #include "platform/store.h"
 #include "platform/ui.h"
+#include "room/DayPresent.h"
 #include "shop/RoomNavigation.h"
 #include "shop/RoomPurchases.h"
 #include "shop/RoomUIManager.h"
@@ -202,6 +203,9 @@ void RoomSetUp::run(RoomUIManager& r) {
     r.coinCounter.attach(r.moneyText.get());
     if (const RoomRow* here = RoomContext::row(); here && here->lightSwitch) bedroomSetUp(r);
     highlightCurrentRoom(r);
+    // The first room of the day's first visit shows the present (once nothing else is up).
+    if (DayPresent::waiting() && !instantiate("DailyPresent"))
+        Log::line("RoomUIManager: no template \"DailyPresent\"; the day's present waits.");
 }
 
 }  // namespace cubby

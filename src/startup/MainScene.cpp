@@ -11,6 +11,7 @@
 #include "platform/screen.h"
 #include "platform/store.h"
 #include "platform/ui.h"
+#include "room/DayPresent.h"
 
 namespace cubby {
 
@@ -55,6 +56,8 @@ void MainScene::start() {
     AudioListener::setVolume(1);
     Screen::setOrientation(ScreenOrientation::Portrait);
     Wallet::open(kFirstLaunchCoins, "the first launch");
+    // A visit of the house begins here: the first room may bring the day's present.
+    DayPresent::visitBegins();
     if (!PlayerPrefs::HasKey(SoundSwitch::KEY)) PlayerPrefs::SetInt(SoundSwitch::KEY, 1);
     if (PlayerPrefs::GetInt(SoundSwitch::KEY) == 1) {
         if (AudioSource* m = music()) m->Play();

@@ -465,6 +465,40 @@ def hold_ring():
     return d
 
 
+def present_box():
+    """The day's present, its box without the lid: pink with a gold ribbon down the middle.
+    240 x 190; the lid (present_lid) sits on its top edge."""
+    d = Doc(240, 190)
+    pink = d.lin([(0, "#ffb3cf"), (1, "#f2679a")], 0, 0, 100, 0)
+    gold = d.lin([(0, "#fff1a0"), (1, "#f4b52a")], 0, 0, 100, 0)
+    d.add(rect(22, 22, 204, 160, 18, fill="#000000", opacity=0.15),
+          rect(16, 12, 208, 164, 18, fill=pink, **O),
+          rect(100, 12, 40, 164, 4, fill=gold, **O5),
+          rect(30, 24, 60, 12, 6, fill=WHITE, opacity=0.45))
+    for x, y in ((48, 70), (70, 132), (184, 64), (170, 140)):
+        d.add(circle(x, y, 7, fill=WHITE, opacity=0.7))
+    return d
+
+
+def present_lid():
+    """The lid with its bow, 260 x 150: the lid's band is the lower 64, the bow above it."""
+    d = Doc(260, 150)
+    pink = d.lin([(0, "#ffc6dc"), (1, "#f47aa6")], 0, 0, 100, 0)
+    gold = d.lin([(0, "#fff1a0"), (1, "#f4b52a")], 0, 0, 100, 0)
+    bow = [path(P("M", 130, 84, "C", 80, 30, 40, 60, 64, 86, "C", 80, 100, 110, 94, 130, 84,
+                  "Z"), fill=gold, **O5),
+           path(P("M", 130, 84, "C", 180, 30, 220, 60, 196, 86, "C", 180, 100, 150, 94, 130, 84,
+                  "Z"), fill=gold, **O5),
+           path(P("M", 124, 88, "L", 100, 120, "L", 114, 122, "Z"), fill=gold, **O4),
+           path(P("M", 136, 88, "L", 160, 120, "L", 146, 122, "Z"), fill=gold, **O4)]
+    d.add(*bow,
+          rect(12, 84, 236, 58, 16, fill=pink, **O),
+          rect(110, 84, 40, 58, 4, fill=gold, **O5),
+          circle(130, 84, 16, fill=gold, **O5),
+          rect(28, 94, 70, 10, 5, fill=WHITE, opacity=0.5))
+    return d
+
+
 def write_all(cat):
     for name, colour, icon, what in ROOMS:
         cat.write("ui/%s.svg" % name, round_button(colour, icon), "room button: " + what)
@@ -533,6 +567,10 @@ def write_all(cat):
               "the upper part, buttons along the bottom edge")
     cat.write("ui/panel.svg", panel(), "panel background; header band (title) in the top 160 "
               "units")
+    cat.write("ui/presentBox.svg", present_box(), "the day's present: the box (the lid goes "
+              "on its top edge)")
+    cat.write("ui/presentLid.svg", present_lid(), "the day's present: its lid with the bow, "
+              "which flies off when Cubby opens it")
     cat.write("ui/ok.svg", big_button("green", tick, 160), "OK (a green tick)")
     cat.write("ui/cancel.svg", big_button("red", cross, 160), "cancel (a red cross)")
     cat.write("ui/close.svg", big_button("red", cross, 100), "close (small red cross)")

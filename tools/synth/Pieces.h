@@ -64,6 +64,7 @@ Track showerLoop();
 Track soapFoam();
 Track doorSlide();
 Track coinPickup();
+Track presentOpen();
 Track buttonClick();
 Track bubblePop();
 Track jumperJump();

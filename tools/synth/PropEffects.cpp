@@ -248,6 +248,26 @@ Track coinPickup() {
     return t;
 }
 
+Track presentOpen() {
+    // The day's present opening: the paper rustles as the ribbon slips, the lid pops off, a
+    // sparkle runs up the pentatonic scale and the coins ring out their ding-ding.
+    Track t;
+    t.add(noiseBand(
+              0.4, 1800, 8000,
+              [](double x) {
+                  return 0.4 * hump(x, 0, 0.4) * (0.6 + 0.4 * std::sin(kTwoPi * 21 * x));
+              },
+              611),
+          0, 0.5f);
+    t.add(sweep(260, 880, 0.09, 0.07), 0.38, 0.8f);
+    const double sparkle[] = {1047, 1175, 1319, 1568, 1760, 2093};
+    for (int k = 0; k < 6; ++k) t.add(bell(sparkle[k], 0.35, 0.7f), 0.46 + 0.07 * k, 0.4f);
+    t.add(coinPickup(), 0.95, 0.9f);
+    t.add(coinPickup(), 1.12, 0.6f);
+    t.finish();
+    return t;
+}
+
 Track buttonClick() {
     // A soft "pop" under the finger.
     Track t = sweep(1100, 500, 0.06, 0.05);

@@ -60,6 +60,8 @@ const std::vector<SoundEntry>& soundList() {
         {"soapFoam", soapFoam, false, "soap foam squishing under the sponge"},
         {"doorSlide", doorSlide, false, "the toilet's sliding door rolling open"},
         {"coinPickup", coinPickup, false, "a coin collected: ding-ding"},
+        {"presentOpen", presentOpen, false,
+         "the day's present opens: paper rustle, a pop, a sparkle and coins"},
         // The rooms' toys and extras.
         {"toyCar", toyCar, false, "the toy car: a wind-up motor revving away and beep-beep"},
         {"blocksTumble", blocksTumble, false, "toy blocks toppling and stacked again"},
