@@ -24,6 +24,7 @@ struct AppOptions {
     std::string grownUpGate = "on";     // on or off
     std::string exportSave;             // --export-save: write a copy of the saved game here
     std::string importSave;             // --import-save: read the saved game from this copy
+    std::string language;               // --language: this run's language ("" to choose)
 };
 
 }  // namespace cubby

@@ -12,10 +12,12 @@
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "engine/sdl/SdlLocales.h"
 #include "engine/services/AndroidPermissions.h"
 #include "engine/services/Services.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/Store.h"
+#include "engine/text/Language.h"
 #include "grownups/PlayClock.h"
 
 #ifndef CUBBY_DEFAULT_CONTENT
@@ -98,6 +100,7 @@ bool GameSession::boot() {
     }
     store_ = std::make_unique<Store>(storeFile_);
     PlayerPrefs::use(store_.get());
+    chooseLanguage();
     // The grown-ups' volumes, play limit and bedtime hold from the first scene on.
     PlayClock::install();
 
@@ -109,6 +112,23 @@ bool GameSession::boot() {
     };
     Time::setTargetFrameRate(60);
     return true;
+}
+
+void GameSession::chooseLanguage() {
+    // The command line's language is this run's only; the one chosen on the grown-ups' page is
+    // stored; otherwise the system's. A headless run is repeatable, so it reads no system
+    // setting: English unless told.
+    Language::reset();
+    if (!options_.language.empty()) {
+        Language::set(options_.language);
+        return;
+    }
+    std::string stored = PlayerPrefs::GetString(Language::kStoreKey);
+    if (!stored.empty()) {
+        Language::set(stored);
+        return;
+    }
+    if (!options_.headless) Language::set(Language::firstKnown(sdl::preferredLocales()));
 }
 
 bool GameSession::startFirstScene() {

@@ -31,6 +31,8 @@ class GameSession {
     const std::filesystem::path& storeFile() const { return storeFile_; }
 
   private:
+    /// The language of the texts, from the command line, the store or the system.
+    void chooseLanguage();
     AppOptions options_;
     DataFolderLock lock_;  // held for the whole session; declared first so it is released last
     std::unique_ptr<Store> store_;

@@ -65,6 +65,9 @@ int main(int argc, char** argv) {
     app.add_option("--grown-up-gate", o.grownUpGate,
                    "Ask a grown-up before an outside address opens: on or off (tests, kiosks)")
         ->check(CLI::IsMember({"on", "off"}));
+    app.add_option("--language", o.language,
+                   "Language of the texts (en, es, de, fr, ar; xx makes every text longer with "
+                   "accents); by default the one chosen on the grown-ups' page, else the system's");
     auto* exportSave = app.add_option("--export-save", o.exportSave,
                                       "Write a copy of the saved game to FILE and exit");
     app.add_option("--import-save", o.importSave,

@@ -4,6 +4,7 @@
 #include "catalogue/Scenes.h"
 #include "catalogue/Wallet.h"
 #include "platform/input.h"
+#include "platform/language.h"
 #include "platform/store.h"
 #include "platform/ui.h"
 #include "room/Popups.h"
@@ -112,7 +113,8 @@ void ChoseTextureButtons::OnButton_Texture1() {
         OnButton_Back();
         return;
     }
-    showPopup("Do you want to buy the White Tiger for " + std::to_string(texture1Cost) + " coins?",
+    showPopup(Language::count("buy item question", texture1Cost,
+                              {{"item", Language::text("White Tiger")}}),
               true);
     roomClicked = Constants::TEXTURE_1;
 }
@@ -120,12 +122,14 @@ void ChoseTextureButtons::OnButton_Texture1() {
 void ChoseTextureButtons::BuyRoom() {
     if (roomClicked != Constants::TEXTURE_1) return;
     if (Wallet::debit(texture1Cost, "White Tiger") != Wallet::Debit::Paid) {
-        showPopup("You do not have enough coins to buy the White Tiger!", false);
+        showPopup(
+            Language::text("not enough coins for item", {{"item", Language::text("White Tiger")}}),
+            false);
         return;
     }
     // The counter heard the debit.
     PlayerPrefs::SetInt(Constants::TEXTURE_1, 1);
-    showPopup("White Tiger Purchased Successfully..!", false);
+    showPopup(Language::text("item bought", {{"item", Language::text("White Tiger")}}), false);
     updateLock();
     PlayerPrefs::SetInt(Constants::TEXTURE_MATERIAL, 1);
 }

@@ -1,6 +1,7 @@
 #include "catalogue/Instruments.h"
 
 #include "platform/assert.h"
+#include "platform/language.h"
 
 namespace cubby {
 namespace {
@@ -64,14 +65,13 @@ std::string Instrument::hideOp() const {
     return std::string("Hide") + name;
 }
 std::string Instrument::question(int cost) const {
-    return std::string("Do you want to buy the ") + word + " for " + std::to_string(cost) +
-           " coins?";
+    return Language::count("buy item question", cost, {{"item", Language::text(word)}});
 }
 std::string Instrument::purchased() const {
-    return std::string(word) + " Purchased Successfully..!";
+    return Language::text("item bought", {{"item", Language::text(word)}});
 }
 std::string Instrument::refused() const {
-    return std::string("You do not have enough coins to buy the ") + word + "!";
+    return Language::text("not enough coins for item", {{"item", Language::text(word)}});
 }
 
 std::span<const Instrument> Instruments::all() {

@@ -8,6 +8,7 @@
 #include "catalogue/Scenes.h"
 #include "grownups/PlayClock.h"
 #include "platform/input.h"
+#include "platform/language.h"
 #include "platform/screen.h"
 #include "platform/store.h"
 #include "platform/ui.h"
@@ -57,7 +58,8 @@ void setText(const Ref<Text>& t, const std::string& s) {
 }
 
 std::string percent(int v) {
-    return v == 0 ? "off" : std::to_string(v) + "%";
+    return v == 0 ? Language::text("off")
+                  : Language::text("percent", {{"value", std::to_string(v)}});
 }
 
 /// The bedtimes offered, "off" (-1) first.
@@ -112,17 +114,20 @@ void GrownUpsPage::refresh() {
     setText(musicValue, percent(GrownUpSettings::volume(AudioBus::Music)));
     setText(soundsValue, percent(GrownUpSettings::volume(AudioBus::Sounds)));
     setText(voiceValue, percent(GrownUpSettings::volume(AudioBus::Voice)));
-    setText(microphoneValue, GrownUpSettings::microphoneOn() ? "on" : "off");
-    setText(advertsValue, GrownUpSettings::advertsOn() ? "on" : "off");
+    setText(microphoneValue, Language::text(GrownUpSettings::microphoneOn() ? "on" : "off"));
+    setText(advertsValue, Language::text(GrownUpSettings::advertsOn() ? "on" : "off"));
     int limit = GrownUpSettings::playLimit();
-    setText(limitValue, limit ? std::to_string(limit) + " min" : "off");
-    setText(bedtimeValue, GrownUpSettings::clockText(GrownUpSettings::bedtime()));
+    setText(limitValue, limit ? Language::count("minutes", limit) : Language::text("off"));
+    int bedtime = GrownUpSettings::bedtime();
+    setText(bedtimeValue,
+            bedtime < 0 ? Language::text("off") : GrownUpSettings::clockText(bedtime));
     int played = GrownUpSettings::playedToday() / 60;
-    std::string today = "Played today: " + std::to_string(played) + " min";
     auto sleep = GrownUpSettings::sleepNow();
-    if (sleep == GrownUpSettings::Sleep::Limit) today += ". Cubby is asleep: time is up.";
-    if (sleep == GrownUpSettings::Sleep::Bedtime) today += ". Cubby is asleep: it is bedtime.";
-    setText(todayText, today);
+    setText(todayText,
+            Language::count(sleep == GrownUpSettings::Sleep::Limit     ? "played today, time is up"
+                            : sleep == GrownUpSettings::Sleep::Bedtime ? "played today, bedtime"
+                                                                       : "played today",
+                            played));
     if (GameObject* w = wakeButton.get()) w->setActive(sleep != GrownUpSettings::Sleep::No);
 }
 
@@ -210,10 +215,10 @@ void GrownUpsPage::SaveCopy() {
     if (!file) return;
     std::string why;
     if (SaveCopy::write(PlayerPrefs::current(), *file, why)) {
-        setText(copyStatus, "Saved a copy to " + file->string());
+        setText(copyStatus, Language::text("saved a copy to", {{"file", file->string()}}));
         Log::line("A copy of the saved game was written to " + file->string() + ".");
     } else {
-        setText(copyStatus, "No copy was saved: " + why + ".");
+        setText(copyStatus, Language::text("no copy was saved", {{"why", why}}));
         Log::line("No copy of the saved game was written: " + why + ".");
     }
 }
@@ -223,7 +228,7 @@ void GrownUpsPage::ReadCopy() {
     if (!file) return;
     std::string why;
     if (!SaveCopy::read(PlayerPrefs::current(), *file, why)) {
-        setText(copyStatus, "Nothing was changed: " + why + ".");
+        setText(copyStatus, Language::text("nothing was changed", {{"why", why}}));
         Log::line("The saved game was not read back: " + why + "; nothing was changed.");
         return;
     }

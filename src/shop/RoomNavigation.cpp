@@ -3,6 +3,7 @@
 #include "catalogue/Scenes.h"
 #include "character/AnimationHandler.h"
 #include "platform/input.h"
+#include "platform/language.h"
 #include "platform/store.h"
 #include "shop/RoomPurchases.h"
 #include "shop/RoomUIManager.h"
@@ -31,9 +32,7 @@ void RoomNavigation::openPaidRoom(RoomUIManager& r, const std::string& scene, in
         return;
     }
     RoomPurchases::showPopup(
-        r,
-        std::string("Do you want to buy the ") + item + " for " + std::to_string(price) + " coins?",
-        true);
+        r, Language::count("buy item question", price, {{"item", Language::text(item)}}), true);
     r.roomClicked = scene;
 }
 

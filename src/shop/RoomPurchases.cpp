@@ -3,6 +3,7 @@
 #include "catalogue/CoinCounter.h"
 #include "catalogue/Scenes.h"
 #include "catalogue/Wallet.h"
+#include "platform/language.h"
 #include "platform/store.h"
 #include "platform/ui.h"
 #include "shop/PopupPanel.h"
@@ -28,8 +29,8 @@ bool find(RoomUIManager& r, const std::string& id, Item& out) {
                &b.cost,
                &b.lock,
                room->word,
-               "Room Purchased Successfully..!",
-               "You do not have enough coins to buy the room!"};
+               Language::text("room bought"),
+               Language::text("not enough coins for the room")};
         return true;
     }
     const Instrument* in = Instruments::byKey(id);

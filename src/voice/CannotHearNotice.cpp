@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "platform/language.h"
 #include "platform/time.h"
 #include "platform/ui.h"
 
@@ -29,7 +30,7 @@ bool CannotHearNotice::showOnce(const std::string& reason, const std::string& wo
         if (g) destroy(g);
         return false;
     }
-    if (Text* t = n->message.get()) t->text = words;
+    if (Text* t = n->message.get()) t->text = Language::text(words);
     return true;
 }
 

@@ -33,13 +33,9 @@ class CannotHearNotice : public Component {
     static void reset();
 
     /// The microphone is not allowed for the game (the permission was refused).
-    static constexpr const char* kNotAllowedWords =
-        "Cubby can't hear you: the game may not use the microphone. A grown-up can allow it in "
-        "the phone's Settings: Apps, Cubby's House, Permissions, Microphone.";
+    static constexpr const char* kNotAllowedWords = "cannot hear: not allowed";
     /// The grown-ups switched the microphone off on their page.
-    static constexpr const char* kMicrophoneOffWords =
-        "Cubby is not listening: the microphone is switched off on the grown-ups' page (the cog, "
-        "behind the grown-up gate).";
+    static constexpr const char* kMicrophoneOffWords = "cannot hear: microphone off";
 };
 
 }  // namespace cubby

@@ -4,6 +4,7 @@
 #include "character/AnimationHandler.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
+#include "platform/language.h"
 #include "platform/render.h"
 #include "platform/store.h"
 #include "voice/VoiceRecognitionRepeating.h"
@@ -88,7 +89,7 @@ void TvAlphabets::StopCounter() {
         if (auto* voice = pet ? pet->getComponent<VoiceRecognitionRepeating>() : nullptr)
             voice->SubsequentRecord();
     }
-    show("Hi!");
+    show(Language::text("tv hello"));
     if (Animator* idle = idleAnimation()) idle->setEnabled(true);
 }
 

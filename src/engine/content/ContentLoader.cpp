@@ -14,6 +14,7 @@
 #include "engine/content/Registry.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/World.h"
+#include "engine/text/Language.h"
 
 namespace cubby {
 namespace {
@@ -229,6 +230,14 @@ void Builder::readComponent(GameObject* g, const json& cj) {
                                                   : "; its fields are: " + known));
         }
         f->read(c, v, *this);
+    }
+    // A text from the string tables is filled in the language now, so that code reading it
+    // while the scene starts sees the words the player sees.
+    if (auto key = cj.find("textKey"); key != cj.end() && key->is_string()) {
+        field_ = "textKey";
+        const FieldInfo* text = t->field("text");
+        if (!text) fail("this type has no text to fill from a string table key");
+        text->read(c, json(Language::contentText(key->get<std::string>())), *this);
     }
     field_.clear();
     component_.clear();

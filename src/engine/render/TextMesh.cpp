@@ -14,6 +14,7 @@ std::vector<std::pair<const char*, TextAlignment>> cubbyEnumNames(TextAlignment)
 CUBBY_COMPONENT(TextMesh) {
     b.base<Renderer>();
     b.field("text", &TextMesh::text);
+    b.field("textKey", &TextMesh::textKey);
     b.field("fontSize", &TextMesh::fontSize);
     b.field("characterSize", &TextMesh::characterSize);
     b.field("color", &TextMesh::color);

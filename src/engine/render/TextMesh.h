@@ -22,6 +22,8 @@ std::vector<std::pair<const char*, TextAlignment>> cubbyEnumNames(TextAlignment)
 class TextMesh : public Renderer, public TextSource {
   public:
     std::string text;
+    /// The string table entry `text` comes from ("" for a text the code sets); see Text.
+    std::string textKey;
     /// The font's size; 0 means the default (13).
     int fontSize = 13;
     float characterSize = 1;

@@ -7,6 +7,7 @@
 #include "engine/content/Registry.h"
 #include "engine/services/Services.h"
 #include "engine/sound/AudioSystem.h"
+#include "engine/text/Language.h"
 #include "engine/ui/Text.h"
 
 namespace cubby {
@@ -53,8 +54,9 @@ void answer(const std::vector<std::string>& permissions, const PermissionCallbac
 }
 
 std::string shortName(const std::string& p) {
-    if (p.find("RECORD_AUDIO") != std::string::npos) return "use the microphone";
-    if (p.find("STORAGE") != std::string::npos) return "store files on this device";
+    if (p.find("RECORD_AUDIO") != std::string::npos)
+        return Language::text("permission use the microphone");
+    if (p.find("STORAGE") != std::string::npos) return Language::text("permission store files");
     return p;
 }
 
@@ -90,11 +92,11 @@ void AndroidPermissions::request(const std::vector<std::string>& permissions,
             if (Text* t = pd->message.get()) {
                 std::string what;
                 for (size_t i = 0; i < permissions.size(); ++i)
-                    what += (i == 0                        ? ""
-                             : i + 1 == permissions.size() ? " and "
-                                                           : ", ") +
+                    what += (i == 0                        ? std::string()
+                             : i + 1 == permissions.size() ? Language::text("list last joiner")
+                                                           : Language::text("list joiner")) +
                             shortName(permissions[i]);
-                t->text = "Allow Cubby's House to " + what + "?";
+                t->text = Language::text("permission question", {{"what", what}});
             }
     }
     s.waiting = permissions;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/base/Log.h"
+#include "engine/text/Language.h"
 
 namespace cubby {
 namespace fs = std::filesystem;
@@ -43,10 +44,11 @@ std::optional<fs::path> ask(bool save) {
     if (!FileChooser::dialogs) return fallback;
     std::string cmd;
     if (onPath("zenity")) {
-        cmd = std::string("zenity --file-selection --title=") +
-              quoted(save ? "Save a copy of Cubby's House" : "Read a copy of Cubby's House") +
-              (save ? " --save --confirm-overwrite" : "") +
-              " --filename=" + quoted(fallback.string());
+        cmd =
+            std::string("zenity --file-selection --title=") +
+            quoted(Language::text(save ? "save a copy dialog title" : "read a copy dialog title")) +
+            (save ? " --save --confirm-overwrite" : "") +
+            " --filename=" + quoted(fallback.string());
     } else if (onPath("kdialog")) {
         cmd = std::string("kdialog ") + (save ? "--getsavefilename " : "--getopenfilename ") +
               quoted(fallback.string());

@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/services/Services.h"
+#include "engine/text/Language.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -67,17 +68,9 @@ GrownUpGatePanel* show(const std::string& what) {
 }  // namespace
 
 std::string GrownUpGate::word(int n) {
-    static const char* kOnes[] = {"zero",    "one",     "two",       "three",    "four",
-                                  "five",    "six",     "seven",     "eight",    "nine",
-                                  "ten",     "eleven",  "twelve",    "thirteen", "fourteen",
-                                  "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
-    static const char* kTens[] = {"",      "",      "twenty",  "thirty", "forty",
-                                  "fifty", "sixty", "seventy", "eighty", "ninety"};
-    if (n < 0 || n > 99) return std::to_string(n);
-    if (n < 20) return kOnes[n];
-    std::string s = kTens[n / 10];
-    if (n % 10) s += std::string("-") + kOnes[n % 10];
-    return s;
+    // Each language's table spells its own numbers, 0 to 99 in order.
+    std::string w = Language::listItem("number words", n);
+    return w.empty() ? std::to_string(n) : w;
 }
 
 int GrownUpGate::passes() {
@@ -112,15 +105,16 @@ GameObject* GrownUpGate::panel() {
 void GrownUpGatePanel::ask() {
     // Two numbers of two digits, each a sum in words with no carry ("sixty-two plus five"), so
     // a grown-up reads the answer off at a glance; no digit of an answer is zero.
-    std::string words;
+    std::string sums[2];
     answer = 0;
-    for (int i = 0; i < 2; ++i) {
+    for (std::string& sum : sums) {
         int tens = Random::range(2, 10), ones = Random::range(1, 7);
         int add = Random::range(1, 10 - ones);
         answer = answer * 100 + tens * 10 + ones + add;
-        words += (i ? ", then " : "Tap ") + GrownUpGate::word(tens * 10 + ones) + " plus " +
-                 GrownUpGate::word(add);
+        sum = Language::text("gate sum", {{"a", GrownUpGate::word(tens * 10 + ones)},
+                                          {"b", GrownUpGate::word(add)}});
     }
+    std::string words = Language::text("gate question", {{"first", sums[0]}, {"second", sums[1]}});
     step = 0;
     held = 0;
     if (Text* t = question.get()) t->text = words;
@@ -152,19 +146,17 @@ int GrownUpGatePanel::expected() const {
 void GrownUpGatePanel::showTyped() {
     Text* t = typed.get();
     if (!t) return;
-    std::string s;
+    std::string halves[2];
     int a = answer;
     std::array<int, GrownUpGate::kDigits> ds{};
     for (int i = GrownUpGate::kDigits - 1; i >= 0; --i, a /= 10)
         ds[static_cast<size_t>(i)] = a % 10;
     for (int i = 0; i < GrownUpGate::kDigits; ++i) {
-        if (i == 2)
-            s += "  then  ";
-        else if (i)
-            s += " ";
+        std::string& s = halves[i < 2 ? 0 : 1];
+        if (i % 2) s += " ";
         s += i < step ? std::to_string(ds[static_cast<size_t>(i)]) : "_";
     }
-    t->text = s;
+    t->text = Language::text("gate typed digits", {{"first", halves[0]}, {"second", halves[1]}});
 }
 
 void GrownUpGatePanel::update() {

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Sprite.h"
 #include "engine/services/Services.h"
+#include "engine/text/Language.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -33,10 +34,10 @@ struct Picture {
     const char* caption;
 };
 constexpr Picture kPictures[] = {
-    {"art/ads/jumperAd.svg", "Jump up to the clouds!"},
-    {"art/ads/ninjaAd.svg", "Catch the sneaky ninjas!"},
-    {"art/ads/fairyAd.svg", "Fly the little bird home!"},
-    {"art/ads/bubblesAd.svg", "Pop the floating bubbles!"},
+    {"art/ads/jumperAd.svg", "advert jumper caption"},
+    {"art/ads/ninjaAd.svg", "advert ninja caption"},
+    {"art/ads/fairyAd.svg", "advert fairy caption"},
+    {"art/ads/bubblesAd.svg", "advert bubbles caption"},
 };
 
 struct Service {
@@ -108,7 +109,8 @@ bool present(const std::string& what, bool rewarded, std::function<void()> onRew
             const std::string path = picturePath.empty() ? p.path : picturePath;
             img->sprite = Assets::load<Sprite>(path);
         }
-        if (Text* t = ad->caption.get()) t->text = captionText.empty() ? p.caption : captionText;
+        if (Text* t = ad->caption.get())
+            t->text = captionText.empty() ? Language::text(p.caption) : captionText;
         ad->whenRewarded = std::move(onRewarded);
         ad->whenClosed = std::move(onClosed);
     }

@@ -3,12 +3,16 @@
 #include <algorithm>
 
 #include "engine/content/Registry.h"
+#include "engine/render/TextMesh.h"
+#include "engine/scene/World.h"
+#include "engine/text/Language.h"
 
 namespace cubby {
 
 CUBBY_COMPONENT(Text) {
     b.base<Graphic>();
     b.field("text", &Text::text);
+    b.field("textKey", &Text::textKey);
     b.field("font", &Text::font);
     b.field("fontSize", &Text::fontSize, {0, Text::kMaxFontSize});
     b.field("alignment", &Text::alignment);
@@ -81,6 +85,17 @@ Vec2 Text::estimateSize(const std::string& s, float size, float wrapWidth) {
         i = end + 1;
     }
     return {widest, static_cast<float>(count) * kLine * size};
+}
+
+void Text::relanguageAll() {
+    World::get().forEachDepthFirst([](GameObject* g) {
+        for (const auto& c : g->components()) {
+            if (auto* t = dynamic_cast<Text*>(c.get()); t && !t->textKey.empty())
+                t->text = Language::contentText(t->textKey);
+            if (auto* m = dynamic_cast<TextMesh*>(c.get()); m && !m->textKey.empty())
+                m->text = Language::contentText(m->textKey);
+        }
+    });
 }
 
 int Text::shownFontSize() const {

@@ -3,7 +3,9 @@
 // at spaces. With resizeTextForBestFit the size is the largest from resizeTextMinSize to
 // resizeTextMaxSize at which the wrapped text fits its rectangle; the fit is estimated from
 // DejaVu Sans Bold's average advance, so headless runs and the window agree on it. The script
-// runner's "print text" reads `text`.
+// runner's "print text" reads `text`. A text from the string tables names its entry in `textKey`
+// (content gives that instead of `text`): the loader fills `text` from it in the language now,
+// and relanguageAll() fills it again after the language changes.
 #pragma once
 
 #include <string>
@@ -17,6 +19,8 @@ namespace cubby {
 class Text : public Graphic, public TextSource {
   public:
     std::string text;
+    /// The string table entry `text` comes from ("" for a text the code sets).
+    std::string textKey;
     std::string font = "fonts/DejaVuSans-Bold.ttf";
     int fontSize = 14;
     /// The largest font size content may give (fontSize and both best-fit bounds).
@@ -38,6 +42,9 @@ class Text : public Graphic, public TextSource {
     static Vec2 estimateSize(const std::string& s, float size, float wrapWidth = 0);
 
     std::string displayedText() const override { return text; }
+    /// Fills every Text and TextMesh of the loaded scenes that has a key again from the string
+    /// tables (after the language changed).
+    static void relanguageAll();
     void populate(DrawList& list, const GraphicContext& ctx) override;
 
   private:

@@ -5,6 +5,7 @@
 #include "minigames/ninja/MenuScene.h"
 #include "minigames/ninja/NinjaMode.h"
 #include "minigames/ninja/NinjaStage.h"
+#include "platform/language.h"
 #include "platform/store.h"
 
 namespace cubby {
@@ -53,8 +54,10 @@ void GameOverScene::start() {
         bestNum = scoreNum;
         PlayerPrefs::SetInt(key, bestNum);
     }
-    NinjaMode::setText(textScore, "Score:  " + std::to_string(scoreNum));
-    NinjaMode::setText(textBest, "Best:  " + std::to_string(bestNum));
+    NinjaMode::setText(
+        textScore, Language::text("ninja results score", {{"score", std::to_string(scoreNum)}}));
+    NinjaMode::setText(textBest,
+                       Language::text("ninja results best", {{"score", std::to_string(bestNum)}}));
     const int won = Wallet::credit(scoreNum / 10, "the ninja's result", {.onlyToABalance = true});
     textCoins = GameObject::find("TextCoins");
     NinjaMode::setText(textCoins, "+" + std::to_string(won));

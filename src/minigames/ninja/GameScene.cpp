@@ -1,6 +1,7 @@
 #include "minigames/ninja/GameScene.h"
 
 #include "minigames/ninja/MenuScene.h"
+#include "platform/language.h"
 
 namespace cubby {
 
@@ -11,12 +12,13 @@ CUBBY_COMPONENT(GameScene) {
 
 void GameScene::updateScore() {
     ++MenuScene::scoreNum;
-    setText(parts_.textScore, "Score: " + std::to_string(MenuScene::scoreNum));
+    setText(parts_.textScore,
+            Language::text("ninja score", {{"score", std::to_string(MenuScene::scoreNum)}}));
 }
 
 void GameScene::updateMisses() {
     ++missesNum;
-    setText(parts_.textCounter, "Misses: " + std::to_string(missesNum));
+    setText(parts_.textCounter, Language::count("ninja misses", missesNum));
     if (missesNum == 100) MenuScene::isGameOver = true;
 }
 

@@ -1,6 +1,7 @@
 #include "minigames/ninja/HostageScene.h"
 
 #include "minigames/ninja/MenuScene.h"
+#include "platform/language.h"
 
 namespace cubby {
 
@@ -12,11 +13,12 @@ CUBBY_COMPONENT(HostageScene) {
 void HostageScene::updateScore(bool positive) {
     if (positive) {
         ++MenuScene::scoreNum;
-        setText(parts_.textScore, "Score: " + std::to_string(MenuScene::scoreNum));
+        setText(parts_.textScore,
+                Language::text("ninja score", {{"score", std::to_string(MenuScene::scoreNum)}}));
         return;
     }
     ++hostagesNum;
-    setText(parts_.textCounter, "Hostages: " + std::to_string(hostagesNum));
+    setText(parts_.textCounter, Language::count("ninja hostages hit", hostagesNum));
     if (hostagesNum == 5) MenuScene::isGameOver = true;
 }
 

@@ -1,6 +1,7 @@
 #include "minigames/ninja/TimerGameScene.h"
 
 #include "minigames/ninja/MenuScene.h"
+#include "platform/language.h"
 
 namespace cubby {
 
@@ -13,7 +14,8 @@ CUBBY_COMPONENT(TimerGameScene) {
 
 void TimerGameScene::updateScore() {
     ++MenuScene::scoreNum;
-    setText(parts_.textScore, "Score: " + std::to_string(MenuScene::scoreNum));
+    setText(parts_.textScore,
+            Language::text("ninja score", {{"score", std::to_string(MenuScene::scoreNum)}}));
 }
 
 void TimerGameScene::showBlam(Vec2 pos) {
@@ -22,6 +24,7 @@ void TimerGameScene::showBlam(Vec2 pos) {
 
 void TimerGameScene::afterSetUp() {
     textTime = parts_.textCounter;
+    setText(textTime, Language::count("ninja seconds left", timeNum));
     startRoutine(countDownTimer(), "countDownTimer");
 }
 
@@ -29,7 +32,7 @@ Routine TimerGameScene::countDownTimer() {
     while (timeNum > 0) {
         co_await seconds(1.0f);
         --timeNum;
-        setText(textTime, std::to_string(timeNum) + " sec");
+        setText(textTime, Language::count("ninja seconds left", timeNum));
         if (timeNum == 0) MenuScene::isGameOver = true;
     }
 }
