@@ -28,6 +28,7 @@ CUBBY_COMPONENT(GrownUpsPage) {
     b.field("todayText", &GrownUpsPage::todayText);
     b.field("wakeButton", &GrownUpsPage::wakeButton);
     b.field("copyStatus", &GrownUpsPage::copyStatus);
+    b.field("languageRow", &GrownUpsPage::languageRow);
     b.staticField("shown", &GrownUpsPage::shown);
     b.op("MusicDown", &GrownUpsPage::MusicDown);
     b.op("MusicUp", &GrownUpsPage::MusicUp);
@@ -45,6 +46,7 @@ CUBBY_COMPONENT(GrownUpsPage) {
     b.op("SaveCopy", &GrownUpsPage::SaveCopy);
     b.op("ReadCopy", &GrownUpsPage::ReadCopy);
     b.op("Close", &GrownUpsPage::Close);
+    b.op("ChooseLanguage", &GrownUpsPage::ChooseLanguage);
 }
 
 CUBBY_COMPONENT(GrownUpsDoor) {
@@ -91,6 +93,7 @@ void GrownUpsPage::onEnable() {
     backLayer_.open(
         this, [this] { Close(); }, "the grown-ups' page");
     if (copyStatus.get()) setText(copyStatus, "");
+    buildLanguageRow();
     refresh();
 }
 
@@ -129,6 +132,48 @@ void GrownUpsPage::refresh() {
                                                                        : "played today",
                             played));
     if (GameObject* w = wakeButton.get()) w->setActive(sleep != GrownUpSettings::Sleep::No);
+    showLanguageRow();
+}
+
+void GrownUpsPage::buildLanguageRow() {
+    GameObject* row = languageRow.get();
+    if (!row || !row->transform.children().empty()) return;
+    auto languages = Language::available();
+    auto* box = row->getComponent<RectTransform>();
+    if (languages.empty() || !box) return;
+    constexpr float kGap = 6;
+    const float n = static_cast<float>(languages.size());
+    const float width = (box->rect().w - kGap * (n - 1)) / n;
+    for (size_t i = 0; i < languages.size(); ++i) {
+        GameObject* b = instantiate("LanguageButton", &row->transform);
+        if (!b) return;  // the template's own log line says what is missing
+        b->name = "Language - " + languages[i].code;
+        if (auto* rt = b->getComponent<RectTransform>()) {
+            rt->sizeDelta = {width, box->sizeDelta.y};
+            rt->anchoredPosition = {(static_cast<float>(i) - (n - 1) / 2) * (width + kGap), 0};
+        }
+        if (GameObject* name = b->findChild("Name"))
+            if (auto* t = name->getComponent<Text>()) t->text = languages[i].ownName;
+        if (auto* button = b->getComponent<Button>())
+            button->onClick.addListener([this, code = languages[i].code] { ChooseLanguage(code); });
+    }
+}
+
+void GrownUpsPage::showLanguageRow() {
+    GameObject* row = languageRow.get();
+    if (!row) return;
+    // The language spoken now sits on its green pill; the others are plain words (their pill
+    // is clear but still takes the tap).
+    for (GameObject* b : row->transform.children())
+        if (auto* pill = b->getComponent<Image>())
+            pill->color.a = b->name == "Language - " + Language::code() ? 1.0f : 0.0f;
+}
+
+void GrownUpsPage::ChooseLanguage(const std::string& code) {
+    if (!Language::set(code)) return;  // an unknown code: said in the log, English kept
+    PlayerPrefs::SetString(Language::kStoreKey, Language::code());
+    Text::relanguageAll();
+    changed();
 }
 
 void GrownUpsPage::changed() {

@@ -32,6 +32,8 @@ class GrownUpsPage : public Component {
     Ref<GameObject> wakeButton;
     /// What the last copy written or read did.
     Ref<Text> copyStatus;
+    /// The row of languages, each by its own name, made from the string tables there are.
+    Ref<GameObject> languageRow;
 
     void MusicDown();
     void MusicUp();
@@ -50,6 +52,8 @@ class GrownUpsPage : public Component {
     void SaveCopy();
     void ReadCopy();
     void Close();
+    /// Speaks `code` ("de") from now on, and keeps it for the next start.
+    void ChooseLanguage(const std::string& code);
 
     /// Shows every stored value.
     void refresh();
@@ -61,6 +65,8 @@ class GrownUpsPage : public Component {
   private:
     void stepVolume(AudioBus bus, int by);
     void changed();
+    void buildLanguageRow();
+    void showLanguageRow();
     bool heldPopupFlag_ = false;
     BackKey::Layer backLayer_;
     float refreshIn_ = 0;
