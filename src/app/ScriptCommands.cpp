@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -18,12 +19,17 @@
 #include "engine/content/Registry.h"
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/TextMesh.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Inspect.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Gui.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace cubby {
 
@@ -213,6 +219,39 @@ struct ScriptCommands {
         return std::max(1, secondsToFrames(s));
     }
 
+    // Interface boxes ------------------------------------------------------------------------
+    // An element's box on the screen in logical pixels from the top left (as in a screenshot),
+    // the bounds of its corners.
+    static Rect screenBox(const GameObject* g) {
+        auto q = RectTransform::screenCornersOf(g);
+        auto [x0, x1] = std::minmax({q[0].x, q[1].x, q[2].x, q[3].x});
+        auto [y0, y1] = std::minmax({q[0].y, q[1].y, q[2].y, q[3].y});
+        return {x0, static_cast<float>(Screen::height()) - y1, x1 - x0, y1 - y0};
+    }
+    static std::string boxText(Rect b) {
+        return formatNumber(b.x) + " " + formatNumber(b.y) + " " + formatNumber(b.w) + " " +
+               formatNumber(b.h);
+    }
+    // A world text's box, estimated as the interface's best fit estimates a text: its size from
+    // the font's average advance, placed on the object's position by its anchor.
+    static Rect worldTextBox(const TextMesh& m, const Camera& cam) {
+        const Mat4 world = m.transform().worldMatrix();
+        float px = m.emHeight() * std::abs(m.transform().lossyScale().y) * cam.pixelsPerWorldUnit();
+        Vec2 size = Text::estimateSize(m.text, px);
+        Vec2 at = cam.worldToDrawPoint(world.translation());
+        int col = static_cast<int>(m.anchor) % 3, row = static_cast<int>(m.anchor) / 3;
+        return {at.x - size.x * 0.5f * static_cast<float>(col),
+                at.y - size.y * 0.5f * static_cast<float>(row), size.x, size.y};
+    }
+    static std::string hexColor(Color c) {
+        auto byte = [](float v) {
+            return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
+        };
+        char buf[8];
+        std::snprintf(buf, sizeof buf, "#%02x%02x%02x", byte(c.r), byte(c.g), byte(c.b));
+        return buf;
+    }
+
     // Buffers --------------------------------------------------------------------------------
     static std::string listed(const std::vector<std::string>& lines) {
         std::string seen;
@@ -272,6 +311,16 @@ const std::vector<ScriptQuery>& ScriptCommands::queries() {
              const Transform& t = r.object(a[0])->transform;
              return "position " + toString(t.position()) + " rotation " +
                     toString(t.eulerAngles()) + " scale " + toString(t.lossyScale());
+         }},
+        {"rect", "PATH",
+         "-> rect PATH=X Y W H (an interface element's box on the screen, logical pixels from the "
+         "top left)",
+         true,
+         [](R& r, const Args& a, std::string& label) -> std::string {
+             label = "rect " + quoted(a[0]);
+             GameObject* g = r.object(a[0]);
+             if (!g->getComponent<RectTransform>()) r.fail("\"" + a[0] + "\" is not on a canvas");
+             return boxText(screenBox(g));
          }},
         {"anim", "PATH", "-> anim PATH=STATE (the clip state playing, or <none>)", true,
          [](R& r, const Args& a, std::string& label) -> std::string {
@@ -499,6 +548,43 @@ const std::vector<ScriptCommand>& ScriptCommands::table() {
                              r.out_ << "text " << quoted(g->path()) << "=" << t->displayedText()
                                     << "\n";
                  });
+             }},
+            {"print textboxes", "",
+             "-> a \"textbox PATH=X Y W H #RRGGBB A NW NH\" line for every text shown: its box "
+             "as print rect (a world text's estimated from its size), its colour and alpha as "
+             "drawn, and the size its lines need (estimated as best fit does)",
+             true,
+             [](R& r, const Args&) {
+                 auto line = [&](GameObject* g, Rect box, Color c, Vec2 need) {
+                     if (c.a > 0 && box.w >= 1 && box.h >= 1)
+                         r.out_ << "textbox " << quoted(g->path()) << "=" << boxText(box) << " "
+                                << hexColor(c) << " " << formatNumber(c.a) << " "
+                                << formatNumber(need.x) << " " << formatNumber(need.y) << "\n";
+                 };
+                 World::get().forEachDepthFirst([&](GameObject* g) {
+                     if (!g->activeInHierarchy() || g->isDestroyed()) return;
+                     auto* t = g->getComponent<Text>();
+                     auto* rt = g->getComponent<RectTransform>();
+                     if (t && t->enabled() && !t->text.empty() && rt) {
+                         Rect box = screenBox(g), own = rt->rect();
+                         float size = static_cast<float>(t->shownFontSize());
+                         Vec2 need = Text::estimateSize(t->text, size, own.w);
+                         float scale = own.w > 0 ? box.w / own.w : 1;
+                         line(g, box, t->drawnColor(CanvasGroup::alphaAt(g)), need * scale);
+                     }
+                     auto* m = g->getComponent<TextMesh>();
+                     Camera* cam = Camera::main();
+                     if (m && m->enabled() && !m->text.empty() && cam) {
+                         Rect box = worldTextBox(*m, *cam);
+                         line(g, box, m->color, {box.w, box.h});
+                     }
+                 });
+                 // The development panel's labels, which the window draws in white.
+                 for (const GuiItem& item : Gui::items())
+                     if (item.kind == GuiItem::Kind::Label && !item.text.empty())
+                         r.out_ << "textbox " << quoted("gui:" + item.text) << "="
+                                << boxText(item.rect) << " #ffffff 1 " << formatNumber(item.rect.w)
+                                << " " << formatNumber(item.rect.h) << "\n";
              }},
             {"print sounds", "",
              "-> a \"sound CLIP\" line per clip started since the last print sounds", true,

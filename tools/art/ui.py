@@ -352,6 +352,16 @@ def coin_counter():
     return d
 
 
+def title_plate():
+    """A cream plate behind a title that stands over a busy part of a room. A thin, pale edge
+    and no shine, so that it reads as a sign and never as a button to press."""
+    d = Doc(400, 100)
+    d.add(rect(8, 14, 384, 80, 40, fill="#000000", opacity=0.12),
+          rect(6, 8, 388, 80, 40, fill=d.lin([(0, "#fffaf0"), (1, "#fff0d4")]), stroke="#e8c48e",
+               stroke_width=4))
+    return d
+
+
 def popup_card():
     """The pop-up card: tall enough for a picture row (the item and its price) above the text."""
     h = 624
@@ -563,6 +573,8 @@ def write_all(cat):
               "at a button's lower right, about (+36, -36) px from a 120 px button's centre")
     cat.write("ui/coinCounter.svg", coin_counter(), "coin counter plate; the number goes at "
               "x 100-300, centred at y 50 (of 320 x 100)")
+    cat.write("ui/titlePlate.svg", title_plate(), "a cream plate behind a title that stands "
+              "over a busy part of a scene (400 x 100, the text in the middle)")
     cat.write("ui/popupCard.svg", popup_card(), "pop-up card; a picture row and the message in "
               "the upper part, buttons along the bottom edge")
     cat.write("ui/panel.svg", panel(), "panel background; header band (title) in the top 160 "
