@@ -63,7 +63,7 @@ ListenHold RoomHolds::whyNotListen() {
 }
 
 void RoomHolds::reset() {
-    popupPanelActive = coinsPanelActive = tvOn = flush = toolDragged = false;
+    popupPanelActive = coinsPanelActive = tvOn = flush = toolDragged = cubbyListens = false;
     pet_.reset();
 }
 

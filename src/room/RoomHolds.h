@@ -63,6 +63,9 @@ class RoomHolds {
     static inline bool flush = false;
     /// A bathroom tool is held (ObjectMotion::bathroomObjectsDragged).
     static inline bool toolDragged = false;
+    /// The microphone records for Cubby or he is answering: the room's music ducks under it
+    /// (the voice loop sets it every frame; not a reason to hold anything).
+    static inline bool cubbyListens = false;
 
     /// A pop-up or the coins panel is open: room buttons, the back key, touches on the pet, the
     /// TV and the voice loop stand aside.

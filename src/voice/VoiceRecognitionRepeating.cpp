@@ -136,6 +136,7 @@ void VoiceRecognitionRepeating::onDestroy() {
         replay->clip.reset();
     }
     SoundAvailabilityDetection::isPlaying = false;
+    RoomHolds::cubbyListens = false;
 }
 
 void VoiceRecognitionRepeating::update() {
@@ -196,7 +197,10 @@ void VoiceRecognitionRepeating::update() {
 }
 
 void VoiceRecognitionRepeating::lateUpdate() {
-    showSign(!paused_ && !microphoneClosed_ && recording());
+    const bool open = !paused_ && !microphoneClosed_ && recording();
+    showSign(open);
+    AudioSource* replay = replaySource();
+    RoomHolds::cubbyListens = open || (replay && replay->isPlaying());
 }
 
 // The child is being heard, or answered.

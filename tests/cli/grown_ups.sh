@@ -100,7 +100,8 @@ ratio=$(awk -v a="$(rms "$work/music40.wav")" -v b="$(rms "$work/music100.wav")"
     'BEGIN { printf "%.3f", (b > 0 ? a / b : 0) }')
 awk -v r="$ratio" 'BEGIN { exit !(r > 0.38 && r < 0.42) }' ||
     fail "the title music at 40% has $ratio of the loudness at 100% (want 0.40)"
-# The music bus leaves the sounds alone: a tap on Cubby's head at music 0 is as loud as at 100.
+# The music bus leaves the sounds alone: a tap on Cubby's head at music 0 is as loud as at 100
+# (measured over the reaction, where the room's quiet music is some 30 dB under it).
 for v in 100 0; do
     run "$work/s$v" "store set Sound 1
 store set MusicVolume $v
@@ -109,7 +110,9 @@ wait 1
 tap //Head
 wait 2" --audio-out "$work/sounds$v.wav"
 done
-ratio=$(awk -v a="$(rms "$work/sounds0.wav")" -v b="$(rms "$work/sounds100.wav")" \
+sox "$work/sounds0.wav" "$work/tap0.wav" trim 0.9 0.8
+sox "$work/sounds100.wav" "$work/tap100.wav" trim 0.9 0.8
+ratio=$(awk -v a="$(rms "$work/tap0.wav")" -v b="$(rms "$work/tap100.wav")" \
     'BEGIN { printf "%.3f", (b > 0 ? a / b : 0) }')
 awk -v r="$ratio" 'BEGIN { exit !(r > 0.97 && r < 1.03) }' ||
     fail "the room's sounds changed with the music volume ($ratio of their loudness)"

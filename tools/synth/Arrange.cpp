@@ -1,6 +1,8 @@
 #include "Arrange.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "Oscillators.h"
 #include "Reverb.h"
@@ -66,6 +68,31 @@ Track finishOnce(Track music, float reverbWet, double tail) {
     }
     wet.finish(-3.0, 0.004, 0.02);
     return wet;
+}
+
+// Evens out the loudness: note attacks are pressed down towards the level of what sustains, so
+// that no stretch of the loop stands out above the rest (a loud 6 ms at the microphone is what
+// the voice loop would take for a word). A look-ahead envelope of the signal's magnitude; above
+// the knee the gain follows a 4:1 slope.
+Track evenOut(Track t, double kneeOfPeak) {
+    const size_t ahead = static_cast<size_t>(samplesFor(0.003));
+    const double attack = std::exp(-1.0 / (0.002 * kRate)),
+                 release = std::exp(-1.0 / (0.25 * kRate));
+    std::vector<double> env(t.size());
+    double e = 0, top = 0;
+    for (size_t i = t.size(); i-- > 0;) {  // backwards: the envelope sees an attack coming
+        double x = std::fabs(t[i]);
+        e = x > e ? attack * e + (1 - attack) * x : release * e + (1 - release) * x;
+        env[i] = e;
+        top = std::max(top, e);
+    }
+    const double knee = kneeOfPeak * top;
+    for (size_t i = 0; i < t.size(); ++i) {
+        double level = env[std::min(t.size() - 1, i + ahead)];
+        level = std::max(level, env[i]);
+        if (level > knee) t[i] = static_cast<float>(t[i] * std::pow(knee / level, 0.75));
+    }
+    return t;
 }
 
 }  // namespace synth

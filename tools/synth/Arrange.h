@@ -30,6 +30,10 @@ struct Part {
 };
 Track mixParts(std::initializer_list<Part> parts);
 
+/// Presses note attacks down towards the level of what sustains (a look-ahead envelope, 4:1
+/// above `kneeOfPeak` of the loudest), so that no few milliseconds stand out: for music that
+/// plays under the microphone.
+Track evenOut(Track music, double kneeOfPeak = 0.2);
 /// A piece that loops: adds a room, folds its tail round to the start, finishes it.
 Track finishLoop(Track music, double loopSeconds, float reverbWet = 0.18f);
 /// A piece that plays once: adds a room and lets the ending ring out.

@@ -118,6 +118,19 @@ inline void addDecayingSine(Track& out, size_t from, double hz, double phase, do
     }
 }
 
+/// A bubble (or a drop at the water's surface): a short sine whose pitch rises as it closes,
+/// by `rise` times its start.
+inline Track bubble(double hz, double seconds, double rise = 1.5) {
+    Track t(seconds);
+    Phasor ph;
+    for (size_t i = 0; i < t.size(); ++i) {
+        double time = static_cast<double>(i) / kRate;
+        double f = hz * (1.0 + rise * time / seconds);
+        t[i] = static_cast<float>(sineAt(ph.step(f)) * std::sin(kPi * time / seconds));
+    }
+    return t;
+}
+
 /// Frequency of a MIDI note number.
 inline double midiHz(double note) {
     return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);

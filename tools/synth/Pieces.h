@@ -34,6 +34,12 @@ Track ninjaMusic();
 Track fairyMusic();
 Track jumperMusic();
 
+// The rooms' quiet music (RoomMusic.cpp), all loops
+Track mainRoomMusic();
+Track bathRoomMusic();
+Track gymMusic();
+Track playGroundMusic();
+
 // The cub's reactions (CubEffects.cpp)
 Track snoring();
 Track fart();

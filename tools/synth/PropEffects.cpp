@@ -39,18 +39,6 @@ Track noiseBand(double seconds, double lowHz, double highHz, Env env, uint64_t s
     return t;
 }
 
-// A bubble: a short sine whose pitch rises as it closes.
-Track bubble(double hz, double seconds) {
-    Track t(seconds);
-    Phasor ph;
-    for (size_t i = 0; i < t.size(); ++i) {
-        double time = static_cast<double>(i) / kRate;
-        double f = hz * (1.0 + 1.5 * time / seconds);
-        t[i] = static_cast<float>(sineAt(ph.step(f)) * std::sin(kPi * time / seconds));
-    }
-    return t;
-}
-
 // Water streaming: filtered noise with a sprinkle of bubbles, made to loop.
 Track water(double loop, double lowHz, double highHz, double bubblesPerSecond, uint64_t seed) {
     Noise rng(seed);

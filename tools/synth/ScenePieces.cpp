@@ -86,7 +86,8 @@ Track bedroomAmbient() {
         night[i] += static_cast<float>(0.15 * lp.process(rng.white()) *
                                        (0.6 + 0.4 * std::sin(kTwoPi * t / 8.0)));
     }
-    return finishLoop(mixParts({{&box, 0.8f}, {&pad, 0.35f}, {&night, 0.35f}}),
+    // Evened out: it plays under the microphone once Cubby listens in the bedroom.
+    return finishLoop(evenOut(mixParts({{&box, 0.8f}, {&pad, 0.35f}, {&night, 0.35f}}), 0.12),
                       loopLength(beats, bpm), 0.3f);
 }
 

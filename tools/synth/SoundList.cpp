@@ -45,6 +45,11 @@ const std::vector<SoundEntry>& soundList() {
         // Scenes.
         {"titleMusic", titleMusic, true, "the title scene's cheerful theme"},
         {"bedroomAmbient", bedroomAmbient, true, "night in the bedroom: crickets, wind, a lullaby"},
+        {"mainRoomMusic", mainRoomMusic, true, "the main room: a music box over slow harp chords"},
+        {"bathRoomMusic", bathRoomMusic, true, "the bathroom: a soft marimba and rising bubbles"},
+        {"gymMusic", gymMusic, true, "the gym: a light bouncy bass, a pad and a soft shaker"},
+        {"playGroundMusic", playGroundMusic, true,
+         "the playground: a picked guitar, a breeze and small birds"},
         {"alphabetSong", alphabetSong, false,
          "the alphabet TV's tune: one note per letter, 0.8 s apart"},
         // Props and interface.
