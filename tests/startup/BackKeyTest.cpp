@@ -44,11 +44,12 @@ class BackKeyOn : public StartupFixture, public ::testing::WithParamInterface<Ro
     using StartupFixture::shown;
 
     /// From the splash (opened by the row) to the title, the start-up advert still up over it.
-    void titleUnderAdvert() {
+    /// The start-up advert over the splash (the title comes once it has closed).
+    void splashUnderAdvert() {
         ASSERT_GT(framesUntilShown("SplashCanvas/NextButton", 7 * 60), 0);
         tap(at("SplashCanvas/NextButton"));
         waitSeconds(0.3f);
-        ASSERT_EQ(scene(), "MainScene");
+        ASSERT_EQ(scene(), "Splash");
         ASSERT_NE(HouseAds::showing(), nullptr);
     }
     void waitForAdvertCross() {
@@ -154,12 +155,13 @@ const Row kRows[] = {
                    return noGate() && shownAt("PanelsCanvas/RateMePanel") &&
                           hiddenAt("PanelsCanvas/ExitPanel");
                })},
-    {"Splash", "an advert before its close cross shows", [](BackKeyOn& t) { t.titleUnderAdvert(); },
-     staysWith("MainScene",
-               [] { return HouseAds::showing() && hiddenAt("PanelsCanvas/ExitPanel"); })},
+    {"Splash", "an advert before its close cross shows",
+     [](BackKeyOn& t) { t.splashUnderAdvert(); },
+     staysWith("Splash", [] { return HouseAds::showing() != nullptr; })},
+    // The key closes the advert only; the title then comes in and shows no exit panel.
     {"Splash", "an advert with its close cross",
      [](BackKeyOn& t) {
-         t.titleUnderAdvert();
+         t.splashUnderAdvert();
          t.waitForAdvertCross();
      },
      staysWith("MainScene",

@@ -31,11 +31,13 @@ TEST_F(Hub, CloseReturnsToTheSceneItWasOpenedFromAfterItsInterstitial) {
         tap(at("HubCanvas/Button - Close"));
         EXPECT_EQ(HouseAds::shownCount(), before + 1);
         EXPECT_EQ(HouseAds::lastShown(), "primary interstitial house-hub");
+        // The game stands still under the advert: the return comes 0.22 s after it closes.
+        waitSeconds(0.25f);
+        EXPECT_EQ(scene(), "MiniGamesScene");
+        closeAdvert();
         EXPECT_EQ(scene(), "MiniGamesScene");
         waitSeconds(0.25f);
         EXPECT_EQ(scene(), c.back);
-        closeAdvert();
-        stepFrames(2);
     }
 }
 

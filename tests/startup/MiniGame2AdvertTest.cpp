@@ -25,11 +25,16 @@ TEST_F(BubblePopAdverts, ShowingHomesFirstChildTwiceWithinFiveSecondsAsksForOneA
     stepFrames(1);
     EXPECT_EQ(counter(), before + 1);
     EXPECT_FALSE(at("ButtonsCanvas/Home/AdRequest")->activeSelf()) << "the watch hides it";
-    waitSeconds(2);
+    ASSERT_NE(HouseAds::showing(), nullptr);
+    // The five seconds are the game's: they stand still while the advert is up.
+    waitSeconds(6);
     actions()->Show("ButtonsCanvas/Home/AdRequest");
     stepFrames(1);
-    EXPECT_EQ(counter(), before + 1) << "within five seconds: no second request";
+    EXPECT_EQ(counter(), before + 1) << "under the advert: no second request";
+    closeAdvert();
     waitSeconds(3.5f);
+    EXPECT_EQ(counter(), before + 1) << "within five seconds of play: no second request";
+    waitSeconds(1.6f);
     stepFrames(1);
     EXPECT_EQ(counter(), before + 2) << "the child left shown asks once the five seconds pass";
     actions()->Show("ButtonsCanvas/Restart/AdRequest");

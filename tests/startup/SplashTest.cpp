@@ -117,14 +117,17 @@ TEST_F(Splash, TheNextButtonAsksForTheInterstitialFirstAndLetsTheTitleIn022Secon
     EXPECT_EQ(HouseAds::shownCount(), 1);
     EXPECT_EQ(HouseAds::lastShown(), "primary interstitial house-splash");
     EXPECT_NE(HouseAds::showing(), nullptr);
+    // The game stands still under the advert: the title's 0.22 s start when it closes.
+    waitSeconds(1);
+    EXPECT_EQ(scene(), "Splash") << "the title came in under the advert";
+    closeAdvert();
     int frames = 0;
     while (scene() == "Splash" && frames < 60) {
         stepFrames(1);
         ++frames;
     }
-    EXPECT_NEAR(frames, 13, 1) << "0.22 s after the press";
+    EXPECT_NEAR(frames, 13, 1) << "0.22 s after the close";
     EXPECT_EQ(scene(), "MainScene");
-    EXPECT_NE(HouseAds::showing(), nullptr) << "the advert stays over the title scene";
     EXPECT_NE(ads(), nullptr) << "the advert manager came along";
 }
 

@@ -83,9 +83,10 @@ class StartupFixture : public RoomFixture {
         openSplash();
         ASSERT_GT(framesUntilShown("SplashCanvas/NextButton", 7 * 60), 0);
         tap(at("SplashCanvas/NextButton"));
+        // The title comes 0.22 s after the start-up advert has closed.
+        if (HouseAds::showing()) closeAdvert();
         waitSeconds(0.3f);
         ASSERT_EQ(scene(), "MainScene");
-        if (HouseAds::showing()) closeAdvert();
         stepFrames(2);
     }
 

@@ -47,7 +47,7 @@ shot() {
     echo 'wait 5'
     shot advert-cross "HouseAdvert(Clone)" -- "HouseAdvert(Clone)/Button - Close"
     echo 'tap "HouseAdvert(Clone)/Button - Close"'
-    echo 'wait 1'
+    echo 'wait 2.5'  # the title comes when the advert has closed, the overlay fades after it
     shot title
     echo 'tap "TitleCanvas/Button - Exit"'
     echo 'wait 1'

@@ -41,7 +41,7 @@ void Mixer::mix(float* out, int frames, int channels) {
     if (frames <= 0 || channels <= 0) return;
     framesMixed_ += frames;
     auto total = static_cast<size_t>(frames) * static_cast<size_t>(channels);
-    if (listenerPaused_) {
+    if (listenerPaused_ || held_) {
         std::fill(out, out + total, 0.0f);
         return;
     }

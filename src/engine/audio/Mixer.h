@@ -45,6 +45,10 @@ class Mixer {
     /// stopped while paused.
     void setListenerPaused(bool paused) { listenerPaused_ = paused; }
     bool listenerPaused() const { return listenerPaused_; }
+    /// The same pause held by a full-screen advert, apart from the listener's (which the game
+    /// switches itself): the output is silent while either holds.
+    void setHeld(bool held) { held_ = held; }
+    bool held() const { return held_; }
 
     /// Gain on the whole mix, clamped to [0, 1].
     void setMasterVolume(float volume);
@@ -69,6 +73,7 @@ class Mixer {
     std::vector<float> bus_;
     std::vector<float> scratch_;
     bool listenerPaused_ = false;
+    bool held_ = false;
     float masterVolume_ = 1.0f;
     std::array<float, kBusCount> busVolume_{1.0f, 1.0f, 1.0f};
     Limiter limiter_;

@@ -24,7 +24,7 @@ void WaitAwaiter::await_suspend(Routine::Handle h) {
     RoutineWait w = wait;
     if (w.kind == RoutineWait::Kind::GameTime) w.at += Time::time();
     if (w.kind == RoutineWait::Kind::RealTime) w.at += Time::realtimeSinceStartup();
-    if (w.kind == RoutineWait::Kind::Frame) w.frame += Time::frameCount();
+    if (w.kind == RoutineWait::Kind::Frame) w.frame += Time::gameFrameCount();
     h.promise().wait = std::move(w);
 }
 

@@ -141,7 +141,7 @@ bool waitOver(const RoutineWait& w, bool endOfFrame) {
         case K::None:
             return true;
         case K::Frame:
-            return Time::frameCount() >= w.frame;
+            return Time::gameFrameCount() >= w.frame;
         case K::GameTime:
             return Time::time() >= w.at;
         case K::RealTime:

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Sprite.h"
 #include "engine/services/Services.h"
+#include "engine/sound/AudioSystem.h"
 #include "engine/text/Language.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -57,6 +58,17 @@ struct Service {
 Service& svc() {
     static Service s;
     return s;
+}
+
+// Full-screen adverts on the screen. While there is one the game stands still as a phone's app
+// does under the advert's own screen: game time (routines, tweens, physics, the mini-games'
+// clocks) and the game's sound are held, and both go on from where they stood when the last
+// one goes. The advert itself counts down and fades on real time.
+int gAdvertsUp = 0;
+
+void holdTheGame(bool held) {
+    Time::setHeld(held);
+    AudioSystem::mixer().setHeld(held);
 }
 
 AdsMode mode() {
@@ -404,6 +416,8 @@ void HouseAds::showPromotion(const std::string& picture, const std::string& capt
 
 void HouseAds::reset() {
     Service& s = svc();
+    gAdvertsUp = 0;
+    holdTheGame(false);
     int gen = s.generation + 1;
     s = Service{};
     s.generation = gen;
@@ -419,10 +433,19 @@ void HouseAds::reset() {
 void HouseAdvert::onEnable() {
     backLayer_.open(
         this, [this] { Close(); }, "the house advert");
+    if (!holding_) {
+        holding_ = true;
+        if (gAdvertsUp++ == 0) holdTheGame(true);
+    }
 }
 
+// Closed, destroyed or hidden: the game goes on at the end of this frame.
 void HouseAdvert::onDisable() {
     backLayer_.close();
+    if (holding_) {
+        holding_ = false;
+        if (gAdvertsUp > 0 && --gAdvertsUp == 0) holdTheGame(false);
+    }
 }
 
 void HouseAdvert::start() {

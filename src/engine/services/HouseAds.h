@@ -117,7 +117,8 @@ class HouseAds {
     /// "primary interstitial", "primary video", "mediation interstitial", "mediation video";
     /// "" before the first.
     static const std::string& lastShown();
-    /// The full-screen advert on the screen now (nullptr when none).
+    /// The full-screen advert on the screen now (nullptr when none). The game stands still
+    /// meanwhile (HouseAdvert), and Cubby does not listen.
     static GameObject* showing();
     /// The picture the next advert shows (they take turns).
     static std::string nextPicture();
@@ -127,7 +128,10 @@ class HouseAds {
     static void reset();
 };
 
-/// The full-screen house advert: counts down in real time, then may be closed.
+/// The full-screen house advert: counts down in real time, then may be closed. While one is up
+/// (enabled) the game stands still, as a phone's app does under an advert's screen: game time
+/// is held (Time::setHeld) and the game's sound is silent and held where it was; both go on
+/// when the last advert goes.
 class HouseAdvert : public Component {
   public:
     Ref<Image> picture;
@@ -152,6 +156,7 @@ class HouseAdvert : public Component {
   private:
     void refresh();
     bool ran_ = false;
+    bool holding_ = false;
     BackKey::Layer backLayer_;
 };
 

@@ -56,6 +56,7 @@ std::vector<std::string> AudioSystem::takeStartedClips() {
 
 void AudioSystem::reset() {
     mixer().setListenerPaused(false);
+    mixer().setHeld(false);
     mixer().setMasterVolume(1);
     started().count = 0;
 }

@@ -4,7 +4,6 @@
 #include "minigames/jumper/EntryCounterScript.h"
 #include "minigames/jumper/GameDetails.h"
 #include "minigames/jumper/GameManager.h"
-#include "platform/ads.h"
 #include "platform/audio.h"
 #include "platform/screen.h"
 #include "platform/store.h"
@@ -82,21 +81,12 @@ void GUIManager::start() {
         turnOffSound();
     }
 
+    // A restart plays at once; when its advert is up the game stands still under it and the
+    // new game starts when it closes.
     if (isRestart) {
         isRestart = false;
-        // The restart's advert covers the screen: the new game waits for it to close, so that
-        // Cubby is not steered by tilts the child cannot see (the game-over panel left the clock
-        // stopped, and play starts it).
-        if (HouseAds::showing())
-            startRoutine(playAfterAdvert(), "playAfterAdvert");
-        else
-            playButtonClicked();
+        playButtonClicked();
     }
-}
-
-Routine GUIManager::playAfterAdvert() {
-    co_await until([] { return HouseAds::showing() == nullptr; });
-    playButtonClicked();
 }
 
 void GUIManager::onDestroy() {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "platform/scene.h"
-#include "platform/time.h"
 
 namespace cubby {
 
@@ -70,8 +69,6 @@ class GUIManager : public Component {
     /// The jumper's switch holds the app's audio paused (and nothing else has since lifted it).
     static inline bool holdsTheSound_ = false;
     void countLeaving();
-    /// A restart whose advert is up starts play when the advert has closed.
-    Routine playAfterAdvert();
     void openLink(bool rate);
 };
 
