@@ -35,6 +35,7 @@ DayPresent::Due DayPresent::due(const std::string& stored, const std::string& no
 void DayPresent::visitBegins() {
     const std::string stored = PlayerPrefs::GetString(PRESENT_DAY);
     const std::string now = today();
+    visitDay_ = now;
     switch (due(stored, now)) {
         case Due::Give:
             if (!stored.empty() && !isDay(stored))
@@ -53,6 +54,10 @@ void DayPresent::visitBegins() {
             waiting_ = false;
             break;
     }
+}
+
+void DayPresent::resumed() {
+    if (!visitDay_.empty() && visitDay_ != today()) visitBegins();
 }
 
 bool DayPresent::claim() {

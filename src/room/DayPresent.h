@@ -1,6 +1,7 @@
 // The day's present, as a rule: the first visit of the house each game day (a visit begins at
-// the title; the game day is the grown-ups' clock's, which starts at 6 in the morning) brings a
-// present of 100 coins, which the first room the player reaches shows when nothing else is up.
+// the title, or on coming back from the background on a later game day; the game day is the
+// grown-ups' clock's, which starts at 6 in the morning) brings a present of 100 coins, which the
+// first room the player reaches shows when nothing else is up.
 //
 // The stored key "PresentDay" holds the game day ("2027-01-04") the last present was given.
 //   - absent, or a day before today: a present waits;
@@ -31,6 +32,10 @@ class DayPresent {
     /// The title calls this when it opens: decides, by the clock and the stored day, whether a
     /// present waits for the first room.
     static void visitBegins();
+    /// The game came back from the background: on a game day other than the one the visit
+    /// began on (a phone put down overnight), a new visit begins. Nothing without a visit begun
+    /// at the title.
+    static void resumed();
     /// A present waits to be shown.
     static bool waiting() { return waiting_; }
     /// Gives the waiting present: today is stored and the coins are credited through the
@@ -39,10 +44,14 @@ class DayPresent {
     static bool claim();
 
     /// No present waiting (tests).
-    static void reset() { waiting_ = false; }
+    static void reset() {
+        waiting_ = false;
+        visitDay_.clear();
+    }
 
   private:
     static inline bool waiting_ = false;
+    static inline std::string visitDay_;  // the game day the visit began, "" before one
 };
 
 }  // namespace cubby

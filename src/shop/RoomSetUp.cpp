@@ -204,7 +204,12 @@ void RoomSetUp::run(RoomUIManager& r) {
     if (const RoomRow* here = RoomContext::row(); here && here->lightSwitch) bedroomSetUp(r);
     highlightCurrentRoom(r);
     // The first room of the day's first visit shows the present (once nothing else is up).
-    if (DayPresent::waiting() && !instantiate("DailyPresent"))
+    offerPresent();
+}
+
+void RoomSetUp::offerPresent() {
+    if (!DayPresent::waiting() || GameObject::find("DailyPresent(Clone)")) return;
+    if (!instantiate("DailyPresent"))
         Log::line("RoomUIManager: no template \"DailyPresent\"; the day's present waits.");
 }
 

@@ -13,6 +13,8 @@ class RoomUIManager;
 class RoomSetUp {
   public:
     static void run(RoomUIManager& room);
+    /// Makes the day's present when one waits and the room has none yet.
+    static void offerPresent();
 };
 
 }  // namespace cubby

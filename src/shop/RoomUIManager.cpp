@@ -1,6 +1,7 @@
 #include "shop/RoomUIManager.h"
 
 #include "catalogue/Scenes.h"
+#include "room/DayPresent.h"
 #include "shop/RoomNavigation.h"
 #include "shop/RoomPurchases.h"
 #include "shop/RoomSetUp.h"
@@ -79,6 +80,12 @@ void RoomUIManager::awake() {
 
 void RoomUIManager::start() {
     RoomSetUp::run(*this);
+}
+
+void RoomUIManager::onApplicationPause(bool paused) {
+    if (paused) return;
+    DayPresent::resumed();
+    RoomSetUp::offerPresent();
 }
 
 void RoomUIManager::showPopup(std::string myText, bool okCancelTrue) {

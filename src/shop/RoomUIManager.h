@@ -106,6 +106,8 @@ class RoomUIManager : public Component {
 
     void awake() override;
     void start() override;
+    /// Back from a pause on a new game day (a phone put down overnight) is a new visit.
+    void onApplicationPause(bool paused) override;
 
   private:
     static std::array<RoomButton, kRoomCount> freshBar();

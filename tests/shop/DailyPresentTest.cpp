@@ -80,6 +80,23 @@ TEST_F(Present, OneAGameDayByTheClockAndTheStoredDay) {
     EXPECT_EQ(day(), "2027-01-05");
 }
 
+TEST_F(Present, ComingBackFromAPauseOnANewDayIsANewVisit) {
+    clock("2027-01-04 20:00");
+    visit();
+    ASSERT_TRUE(boxShown());
+    waitSeconds(10);
+    World::get().broadcastPause(true);
+    World::get().broadcastPause(false);
+    waitSeconds(1.2f);
+    EXPECT_EQ(present(), nullptr) << "the same evening: no second present";
+    World::get().broadcastPause(true);
+    clock("2027-01-05 08:00");  // the phone put down overnight in the room
+    World::get().broadcastPause(false);
+    waitSeconds(1.2f);
+    EXPECT_TRUE(boxShown());
+    EXPECT_EQ(coins(), 300);
+}
+
 struct StoredCase {
     const char* name;
     const char* stored;
