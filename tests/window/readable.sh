@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Every text reads, in a real window under Xvfb: each screen of the game (the splash and its
 # permission dialog, the title and its panels, the grown-up gate and the grown-ups' page, the
-# rooms, their question card, the cannot-hear card, the hub, the free coins, the wardrobe, the
-# adverts, the four mini-games' menus, help, play and results, the voice check) is screenshot,
-# every text shown on it is found by its colour inside its box, and its contrast with what is
-# right behind its letters must be at least 4.5:1 (lib/readable.py says how it is measured).
-# No close cross may lie over a text, and a question's buttons stand on its card.
+# rooms, their question card, the cannot-hear card, the day's present, the hub, the free coins,
+# the wardrobe, the adverts, the four mini-games' menus, help, play and results, the jumper's
+# loader, the voice check) is screenshot, every text shown on it is found by its colour inside
+# its box, and its contrast with what is right behind its letters must be at least 4.5:1
+# (lib/readable.py says how it is measured). No close cross may lie over a text, and a
+# question's buttons stand on its card.
 # The screenshots and the measures are kept in <build-dir>/readable/.
 # Usage: bash readable.sh <cubby> <build-dir>
 set -u
@@ -68,6 +69,14 @@ shot() {
     echo 'tap "TitleCanvas/Button - Rate"'
     echo 'wait 1'
     shot rate PanelsCanvas/RateMePanel -- "PanelsCanvas/RateMePanel/Card/Button - Close"
+    echo 'back'
+    echo 'frames 3'
+    echo 'tap "TitleCanvas/Button - Play"'
+    echo 'wait 4'
+    shot present "DailyPresent(Clone)"
+    echo 'tap "DailyPresent(Clone)/Card/Box"'
+    echo 'wait 2'
+    shot present-open "DailyPresent(Clone)"
 } > "$work/title.cubby"
 
 # The rooms and what opens from them, the wardrobe, the hub, the free coins, the jumper, the fairy
@@ -179,12 +188,13 @@ shot() {
     shot bubbles
 } > "$work/rooms.cubby"
 
-# The ninja garden, turned to landscape: its title, the modes, a game and its results; and the
-# voice check.
+# The ninja garden, turned to landscape: its title, the modes, the three games and the results;
+# the jumper's loader and the voice check.
 {
     echo 'store set Sound 1'
     echo 'store set HintNinja 1'
-    for sc in MenuScene ModesScene GameScene GameOverScene VoiceCheck; do
+    for sc in MenuScene ModesScene GameScene HostageScene TimerGameScene GameOverScene JumperLoader \
+        VoiceCheck; do
         echo "scene $sc"
         echo 'wait 1.5'
         shot "$sc"

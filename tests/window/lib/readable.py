@@ -10,7 +10,9 @@ then only their texts are read, the rest is behind), "textbox PATH=X Y W H #RRGG
 lines (print textboxes) the texts on it and "rect PATH=X Y W H" lines (print rect) the boxes of its
 close crosses, and of cards with the buttons on them (a box whose path lies under another's).
 
-For each text, its letters are the pixels of its own colour inside its box; what is behind them
+For each text, its letters are the pixels of its own colour inside its box (and a small margin;
+a run of that colour reaching past the margin, or lying in the margin alone, is the ink outline
+of something else, not a letter); what is behind them
 is the ring of pixels two to three pixels out from the letters (past the soft edge: an outline, a
 shadow, a plate or the scene). The contrast is the WCAG ratio of the letters' luminance to the
 ring's, taken at the ring's tenth percentile, so a text that stands half over a pale part of the
@@ -73,19 +75,40 @@ def measure(image, box, colour):
     x1, y1 = min(width, int(x + w) + MARGIN), min(height, int(y + h) + MARGIN)
     if x1 <= x0 or y1 <= y0:
         return None
-    cw = x1 - x0
+    cw, ch = x1 - x0, y1 - y0
     tr, tg, tb = colour
-    rows, letters = [], []
-    for yy in range(y0, y1):
-        m = 0
-        base = (yy * width + x0) * 3
+    found = {}
+    for j in range(ch):
+        base = ((y0 + j) * width + x0) * 3
         row = pixels[base:base + cw * 3]
         for i in range(cw):
             r, g, b = row[3 * i], row[3 * i + 1], row[3 * i + 2]
             if abs(r - tr) <= NEAR and abs(g - tg) <= NEAR and abs(b - tb) <= NEAR:
-                m |= 1 << i
-                letters.append((r, g, b))
-        rows.append(m)
+                found[(i, j)] = (r, g, b)
+    # Letters lie inside the box and its margin and touch the box; a run of the text's colour
+    # that reaches the margin's edge, or lies in the margin alone, is something else (the ink
+    # outline of a plate or of a picture beside the box).
+    bx0, by0 = int(x) - x0, int(y) - y0  # the box itself, in the crop
+    bx1, by1 = bx0 + int(w), by0 + int(h)
+    rows, letters, seen = [0] * ch, [], set()
+    for start in found:
+        if start in seen:
+            continue
+        part, todo, edge = [], [start], False
+        seen.add(start)
+        while todo:
+            i, j = todo.pop()
+            part.append((i, j))
+            edge = edge or i in (0, cw - 1) or j in (0, ch - 1)
+            for n in ((i + a, j + b) for a in (-1, 0, 1) for b in (-1, 0, 1)):
+                if n in found and n not in seen:
+                    seen.add(n)
+                    todo.append(n)
+        inside = any(bx0 <= i < bx1 and by0 <= j < by1 for i, j in part)
+        if inside and not edge:
+            for i, j in part:
+                rows[j] |= 1 << i
+                letters.append(found[(i, j)])
     if len(letters) < MIN_LETTERS:
         return None
     one = grow(rows, cw)
