@@ -40,7 +40,10 @@ float easeOutBack(float x) {
 }  // namespace
 
 void DailyPresent::start() {
-    if (RectTransform* r = rectOf(lid)) lidRestY_ = r->anchoredPosition.y;
+    if (RectTransform* r = rectOf(lid)) {
+        lidRestX_ = r->anchoredPosition.x;
+        lidRestY_ = r->anchoredPosition.y;
+    }
     if (GameObject* c = card.get()) c->setActive(false);
 }
 
@@ -137,12 +140,12 @@ void DailyPresent::animate() {
         b->gameObject()->transform.localEulerAngles.z = wiggle;
     }
     if (GameObject* l = lid.get()) {
-        // Off it flies, turning, and fades away.
+        // Off it flies to the side, turning, and fades away, clear of the coins rising.
         float x = stage_ == Stage::Opening ? std::min(1.0f, t_ / 0.6f)
                                            : (stage_ == Stage::Opened ? 1.0f : 0.0f);
         if (RectTransform* r = l->getComponent<RectTransform>())
-            r->anchoredPosition.y = lidRestY_ + 260 * x;
-        l->transform.localEulerAngles.z = -35 * x;
+            r->anchoredPosition = {lidRestX_ + 230 * x, lidRestY_ + 150 * x};
+        l->transform.localEulerAngles.z = -40 * x;
         if (Image* i = l->getComponent<Image>()) i->color.a = 1 - x;
     }
     if (GameObject* c = coins.get()) {

@@ -56,7 +56,7 @@ class DailyPresent : public Component {
     float clear_ = 0;  // seconds everything has been clear
     float t_ = 0;      // seconds in the current stage
     bool heldPopupFlag_ = false;
-    float lidRestY_ = 0;  // the lid's place on the box
+    float lidRestX_ = 0, lidRestY_ = 0;  // the lid's place on the box
     BackKey::Layer backLayer_;
 };
 
