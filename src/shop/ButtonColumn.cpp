@@ -8,18 +8,6 @@ CUBBY_COMPONENT(ButtonColumn) {
     b.field("pitch", &ButtonColumn::pitch);
 }
 
-void ButtonColumn::layOut(const std::vector<bool>& shown, float top, float pitch,
-                          std::vector<float>& y) {
-    const std::size_t n = shown.size();
-    y.resize(n);
-    std::size_t hidden = 0;
-    for (bool s : shown)
-        if (!s) ++hidden;
-    std::size_t slot = hidden;  // the shown ones fill the bottom slots
-    for (std::size_t i = 0; i < n; ++i)
-        if (shown[i]) y[i] = top - pitch * static_cast<float>(slot++);
-}
-
 bool ButtonColumn::resolve() {
     found_.clear();
     for (const std::string& name : buttons) {
@@ -33,7 +21,6 @@ bool ButtonColumn::resolve() {
         if (!g) return false;
         found_.push_back(g);
     }
-    shown_.assign(found_.size(), false);
     return true;
 }
 
@@ -47,13 +34,11 @@ void ButtonColumn::lateUpdate() {
             return;
         }
     }
-    for (std::size_t i = 0; i < found_.size(); ++i)
-        shown_[i] = found_[i] && found_[i]->activeSelf();
-    layOut(shown_, top, pitch, y_);
     for (std::size_t i = 0; i < found_.size(); ++i) {
-        if (!shown_[i]) continue;
-        RectTransform* rt = found_[i]->getComponent<RectTransform>();
-        if (rt && rt->anchoredPosition.y != y_[i]) rt->anchoredPosition.y = y_[i];
+        GameObject* g = found_[i].get();
+        RectTransform* rt = g ? g->getComponent<RectTransform>() : nullptr;
+        const float y = slotY(i, top, pitch);
+        if (rt && rt->anchoredPosition.y != y) rt->anchoredPosition.y = y;
     }
 }
 

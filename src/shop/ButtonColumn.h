@@ -1,9 +1,8 @@
 // The room's left column of round buttons (the mini-games, dance and fart buttons of the room
-// interface, then the room's own: brush and shower, walk and run, jump). When some of them hide
-// (the dance button while Cubby showers, runs or jumps, the bathroom's tools during a toilet
-// visit) the others close up so the column has no holes. The column closes up towards its
-// bottom: the buttons under a hidden one keep their place, so the button a child just pressed
-// (shower, walk, jump) never moves away from under the finger; those above move down a slot.
+// interface, then the room's own: brush and shower, walk and run, jump). Each button has a slot
+// of its own, by its place in the list, and keeps it in every mode: when some of them hide (the
+// dance button while Cubby showers or jumps, the bathroom's tools during a toilet visit) their
+// slots stay empty and no other button moves, so a child finds every button where it always is.
 #pragma once
 
 #include <string>
@@ -26,17 +25,15 @@ class ButtonColumn : public Component {
 
     void lateUpdate() override;
 
-    /// The anchored y of each listed button, given which of them are shown: the shown ones
-    /// take the lowest slots, in order. Hidden ones get no slot (their entry is left as is).
-    static void layOut(const std::vector<bool>& shown, float top, float pitch,
-                       std::vector<float>& y);
+    /// The anchored y of the slot of the button at `index` in the list.
+    static float slotY(std::size_t index, float top, float pitch) {
+        return top - pitch * static_cast<float>(index);
+    }
 
   private:
     bool resolve();
     bool resolved_ = false;
     std::vector<Ref<GameObject>> found_;
-    std::vector<bool> shown_;
-    std::vector<float> y_;
 };
 
 }  // namespace cubby
