@@ -4,6 +4,7 @@
 
 #include "catalogue/SoundSwitch.h"
 #include "character/AnimationHandler.h"
+#include "character/MyColliders.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/input.h"
@@ -280,6 +281,12 @@ void DetectActions::StopStar() {
     if (ParticleSystem* stars = starParticles.get()) stars->stop();
 }
 
+GameObject* DetectActions::headZone() const {
+    const auto* zones = gameObject()->getComponentInChildren<MyColliders>(true);
+    const Collider* head = zones ? zones->head.get() : nullptr;
+    return head ? head->gameObject() : nullptr;
+}
+
 Vec3 DetectActions::starPosition() const {
     const RoomRow* row = RoomContext::row();
     if (!row || !row->place.stars) return {-0.1f, -0.7f, 0};
@@ -297,8 +304,12 @@ void DetectActions::ShowStars() {
         if (!starParticles) return;
     }
     GameObject* holder = starParticles->gameObject();
-    while (holder->parent()) holder = holder->parent();
+    while (holder->parent() && holder->parent() != headZone()) holder = holder->parent();
+    // The ring starts at the room's star place and then rides on his head, so it stays around
+    // it while he sits dizzy on the floor and when he hops back up.
+    holder->transform.setParent(nullptr);
     holder->transform.setPosition(starPosition());
+    if (GameObject* head = headZone()) holder->transform.setParent(&head->transform);
     starParticles->play();
     if (AnimationHandler* ah = AnimationHandler::_instance.get())
         ah->playSound(&InGameSoundManager::headhit);

@@ -139,6 +139,8 @@ class DetectActions : public Component {
     /// through the screen point meets within 100 units, or nullptr.
     GameObject* rayHit(Vec2 screen) const;
     Vec3 starPosition() const;
+    /// The object of the pet's head zone (MyColliders::head), or nullptr.
+    GameObject* headZone() const;
     bool propsOut(const Instrument& in) const;
 
     bool reportedMissingClip_ = false;

@@ -19,6 +19,7 @@ sweep() {  # y from to step -> a move line for each x
     local y=$1 from=$2 to=$3 step=$4 x
     for ((x = from; step > 0 ? x <= to : x >= to; x += step)); do echo "move $x $y"; done
 }
+. "$here/lib/moves.sh"
 rub_rows() {  # the sponge over him: rows 370..640, left to right, then back
     local y dir=1
     for ((y = 370; y <= 640; y += 30)); do
@@ -62,12 +63,9 @@ wait 3.2
 screenshot Rinsed.png
 tap "RoomSpecificButtons/Button - Shower"
 wait 0.5
-press 470 400
-move 420 400
-move 360 400
-move 300 400
-move 240 400
-release
+SCRIPT
+    open_toilet_door
+    cat <<'SCRIPT'
 wait 2
 screenshot Loo.png
 wait 10

@@ -12,7 +12,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 
-cat > "$work/staging.cubby" <<'SCRIPT'
+. "$(dirname "$0")/lib/moves.sh"
+{
+    cat <<'SCRIPT'
 store clear
 store set MyCoins 250
 store set AnimationPiano 1
@@ -32,11 +34,9 @@ wait 1
 screenshot MainRoomSing.png
 call @AnimationHandler AnimationHandler.Sing
 wait 0.5
-tap //Head
-wait 1.2
-tap //Head
-wait 1.2
-tap //Head
+SCRIPT
+    knock_over
+    cat <<'SCRIPT'
 wait 1.0
 screenshot MainRoomStars.png
 scene BathRoom
@@ -62,6 +62,7 @@ tap "RoomSpecificCanvas/Button - LightToggleButton"
 wait 2
 screenshot BedRoomNight.png
 SCRIPT
+} > "$work/staging.cubby"
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 export SDL_AUDIODRIVER=dummy

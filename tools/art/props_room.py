@@ -453,26 +453,75 @@ def trampoline():
 
 
 def bird(flap=False):
-    """The bird's feet are 0.36 below the picture's centre, so the egg, which the bird holds at
-    (0.11, -0.74) local, hangs just under them."""
+    """The bird sits with its feet tucked under its belly, which comes down to 0.42 below the
+    picture's centre, so the egg it keeps at (0.11, -0.74) local stands just in front of its
+    belly: in the nest it sits on the egg, in flight it carries it."""
     d = Doc(160, 176)
+    dy = 14  # the body sits lower in the picture than a standing bird's would
     body = d.rad([(0, "#9fe3ff"), (1, "#3a9ad9")], 40, 35, 70)
-    d.add(path(P("M", 118, 70, "L", 150, 58, "L", 146, 80, "Z"), fill="#3a86c4", **O4),
-          ellipse(78, 74, 52, 42, fill=body, **O6),
-          ellipse(70, 88, 30, 20, fill="#e6f7ff"),
-          circle(52, 60, 8, fill=WHITE, **stroke_kw(3)), circle(50, 61, 4.5, fill=INK),
-          path(P("M", 30, 66, "L", 10, 74, "L", 30, 80, "Z"), fill="#ffb13b", **O4),
-          ellipse(44, 82, 7, 4, fill="#ff9a8a", opacity=0.7),
-          path(P("M", 74, 34, "Q", 72, 18, 86, 14, "Q", 82, 26, 90, 34), fill="#3a86c4",
-               **O4))
+    d.add(path(P("M", 118, 70 + dy, "L", 150, 58 + dy, "L", 146, 80 + dy, "Z"), fill="#3a86c4",
+               **O4),
+          ellipse(78, 74 + dy, 52, 42, fill=body, **O6),
+          ellipse(70, 88 + dy, 30, 20, fill="#e6f7ff"),
+          circle(52, 60 + dy, 8, fill=WHITE, **stroke_kw(3)), circle(50, 61 + dy, 4.5, fill=INK),
+          path(P("M", 30, 66 + dy, "L", 10, 74 + dy, "L", 30, 80 + dy, "Z"), fill="#ffb13b", **O4),
+          ellipse(44, 82 + dy, 7, 4, fill="#ff9a8a", opacity=0.7),
+          path(P("M", 74, 34 + dy, "Q", 72, 18 + dy, 86, 14 + dy, "Q", 82, 26 + dy, 90, 34 + dy),
+               fill="#3a86c4", **O4))
     if flap:
-        d.add(path(P("M", 80, 64, "Q", 96, 10, 136, 12, "Q", 120, 46, 100, 74, "Z"),
-                   fill=soft(d, "#7fd0ff", "#3a86c4"), **O4))
+        d.add(path(P("M", 80, 64 + dy, "Q", 96, 10 + dy, 136, 12 + dy, "Q", 120, 46 + dy, 100,
+                     74 + dy, "Z"), fill=soft(d, "#7fd0ff", "#3a86c4"), **O4))
     else:
-        d.add(path(P("M", 80, 70, "Q", 110, 64, 128, 90, "Q", 100, 104, 80, 92, "Z"),
-                   fill=soft(d, "#7fd0ff", "#3a86c4"), **O4))
-    d.add(line(70, 114, 66, 124, **stroke_kw(4, "#ff9f43")),
-          line(88, 114, 90, 124, **stroke_kw(4, "#ff9f43")))
+        d.add(path(P("M", 80, 70 + dy, "Q", 110, 64 + dy, 128, 90 + dy, "Q", 100, 104 + dy, 80,
+                     92 + dy, "Z"), fill=soft(d, "#7fd0ff", "#3a86c4"), **O4))
+    return d
+
+
+# The bird's branch: it reaches in from the right edge of the playground, past the slide, and
+# holds a woven nest in which the bird sits on its egg. Two pictures of the same size drawn at
+# the same place: the branch with the back of the nest behind the bird, and the nest's front lip
+# over the egg's lower half. On both, the egg's resting place (the bird's local (0.11, -0.74))
+# is at (115, 80), 0.45 left of and 0.05 above the picture's centre.
+NEST_W, NEST_H = 320, 170
+BARK_HI, BARK, BARK_LO = "#c8925a", "#a8703e", "#7c4f2a"
+STRAW_HI, STRAW, STRAW_LO = "#f3cf83", "#d9a95a", "#b07c38"
+
+
+def bird_branch():
+    d = Doc(NEST_W, NEST_H)
+    bark = soft(d, BARK_HI, BARK_LO)
+    leaf = soft(d, "#8fd46a", "#4f9e3a")
+    # the bough, from beyond the right edge to under the nest, with a twig up and one down
+    d.add(path(P("M", 330, 78, "Q", 260, 92, 200, 108, "Q", 150, 122, 96, 128, "L", 94, 142,
+                 "Q", 156, 140, 206, 126, "Q", 262, 112, 330, 104, "Z"), fill=bark, **O6),
+          path(P("M", 250, 104, "Q", 262, 70, 288, 52), fill="none", **stroke_kw(12)),
+          path(P("M", 250, 104, "Q", 262, 70, 288, 52), fill="none", stroke=BARK,
+               stroke_width=5, stroke_linecap="round"),
+          path(P("M", 122, 136, "Q", 104, 150, 82, 158), fill="none", **stroke_kw(10)),
+          path(P("M", 122, 136, "Q", 104, 150, 82, 158), fill="none", stroke=BARK,
+               stroke_width=4, stroke_linecap="round"))
+    for cx, cy, rot in ((292, 40, -30), (304, 66, 25), (226, 92, -60), (78, 160, 40)):
+        d.add(ellipse(cx, cy, 20, 10, fill=leaf, transform="rotate(%d %d %d)" % (rot, cx, cy),
+                      **O4))
+    # the back of the nest: the inside of the cup, darker straw
+    d.add(ellipse(115, 88, 72, 20, fill=soft(d, STRAW_LO, "#8a5c28"), **O4))
+    return d
+
+
+def nest_front():
+    d = Doc(NEST_W, NEST_H)
+    straw = soft(d, STRAW_HI, STRAW_LO)
+    d.add(path(P("M", 40, 88, "Q", 44, 134, 115, 138, "Q", 186, 134, 190, 88, "Q", 150, 104,
+                 115, 104, "Q", 80, 104, 40, 88, "Z"), fill=straw, **O6))
+    # woven straws across the lip
+    for i, (x1, y1, x2, y2) in enumerate(((54, 100, 96, 124), (80, 106, 130, 130),
+                                          (112, 108, 160, 126), (140, 104, 180, 116),
+                                          (60, 116, 104, 106), (100, 128, 150, 108),
+                                          (140, 124, 178, 102))):
+        d.add(line(x1, y1, x2, y2, stroke=STRAW_LO if i % 2 else STRAW_HI, stroke_width=3.5,
+                   stroke_linecap="round"))
+    d.add(path(P("M", 40, 88, "Q", 80, 104, 115, 104, "Q", 150, 104, 190, 88), fill="none",
+               **stroke_kw(6)))
     return d
 
 
@@ -657,6 +706,24 @@ def beach_ball():
     return d
 
 
+# ------------------------------------------------------------------ wardrobe
+
+def wardrobe_stand():
+    """A round lilac podium with a gold rim; Cubby's soles stand 0.48 above the picture's
+    centre (the middle of its top)."""
+    d = Doc(300, 150)
+    side = soft(d, "#c9a6e8", "#8f66b8", horizontal=True)
+    top = d.rad([(0, "#f6ecff"), (0.7, "#e2ccf5"), (1, "#c7a3e6")], 50, 40, 60)
+    d.add(ellipse(150, 118, 140, 26, fill="#5a3a22", opacity=0.18),
+          path(P("M", 12, 27, "L", 12, 100, "Q", 150, 146, 288, 100, "L", 288, 27, "Z"),
+               fill=side, **O6),
+          path(P("M", 14, 88, "Q", 150, 132, 286, 88), fill="none", stroke="#ffd166",
+               stroke_width=7, stroke_linecap="round"),
+          ellipse(150, 27, 138, 22, fill=top, **O6),
+          ellipse(150, 27, 104, 14, fill="none", stroke=WHITE, stroke_width=4, opacity=0.7))
+    return d
+
+
 ITEMS = [
     # bathroom
     ("toothBrush", toothbrush, "toothbrush (object \"ToothBrush\"), head at the right; slides "
@@ -711,6 +778,13 @@ ITEMS = [
     ("egg", egg, "the egg the bird drops (object \"Egg\"); at the bird's local (0.11, -0.74) it "
      "hangs under its feet"),
     ("eggSplat", egg_splat, "a broken egg, shown where it lands"),
+    # wardrobe
+    ("wardrobeStand", wardrobe_stand, "the wardrobe's round podium; Cubby's soles stand 0.48 "
+     "above its centre"),
+    ("birdBranch", bird_branch, "the bird's branch from the right edge, with the back of its "
+     "nest; the egg's place in the nest is 0.45 left of and 0.05 above its centre"),
+    ("nestFront", nest_front, "the nest's front lip (same size and place as birdBranch), "
+     "drawn over the egg's lower half"),
     ("rock", rock, "the rock (object \"Rock\"), with grass at its foot"),
     ("bucket", bucket, "sand bucket toy"),
     ("kite", kite, "kite toy"),

@@ -117,6 +117,9 @@ class Clip:
         self.tracks = {}  # (path, property) -> list of keys
         self.constant = set()
         self.events = []
+        # The puppet drops onto its bottom on the floor (not into a squat): the shadow stays
+        # on the floor instead of following it down.
+        self.sits_on_floor = False
 
     # Keys are (t, value...) tuples. ease=True eases each segment in and out.
     def _numeric(self, path, prop, keys, to_value, ease, sub=4):
@@ -533,6 +536,7 @@ c.mouth([(0, "smile"), (0.03, "open"), (0.3, "o"), (0.9, "smile")])
 # The third tap in a row: the pet plops down on its bottom, legs out, dizzy (the stars come at
 # 40 % of the clip), shakes it off and hops back up.
 c = clip("HitFall", 2.0, "Once")
+c.sits_on_floor = True
 down = -0.72
 c.move(PUPPET, [(0, 0, 0), (0.08, 0, -0.08), (0.18, 0, 0.05), (0.42, 0, down),
                 (0.5, 0, down + 0.08), (0.58, 0, down), (1.55, 0, down), (1.72, 0, 0.18),
@@ -1032,7 +1036,9 @@ SHADOW = "Shadow"
 
 def follow_with_shadow(c):
     """The shadow stays on the floor under the puppet: it slides with it and shrinks and fades a
-    little as the puppet rises (a hop, a jump, a bounce)."""
+    little as the puppet rises (a hop, a jump, a bounce). It dips with a squat (the feet go down
+    a little with the puppet), but not when the puppet sits down on the floor, whose legs swing
+    out sideways: the floor stays where it was."""
     keys = c.tracks.get((PUPPET, "position"))
     if not keys:
         return
@@ -1042,7 +1048,8 @@ def follow_with_shadow(c):
     for k in keys:
         dx, dy = k["v"][0] - base[0], k["v"][1] - base[1]
         s = max(0.45, 1.0 - 0.3 * max(0.0, dy))
-        pos.append({"t": k["t"], "v": [r(rest[0] + dx, 3), r(rest[1] + min(0.0, dy), 3), r(rest[2], 3)]})
+        dip = 0.0 if c.sits_on_floor else min(0.0, dy)
+        pos.append({"t": k["t"], "v": [r(rest[0] + dx, 3), r(rest[1] + dip, 3), r(rest[2], 3)]})
         scale.append({"t": k["t"], "v": [r(s, 3), r(s, 3)]})
     c.tracks[(SHADOW, "position")] = pos
     c.tracks[(SHADOW, "scale")] = scale

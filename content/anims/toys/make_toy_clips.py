@@ -134,9 +134,9 @@ CLIPS.append(clip("BucketHop", 1.0, [
 MACHINES.append(one_off("Bucket", [("isJumping", "bool"), ("Jump", "trigger")], "Jump",
                         "BucketRest", "BucketHop"))
 
-# The bird hovers; pressed, it climbs, lets the egg go over Cubby, circles round to the left,
-# turns, flies home and takes its egg back.
-CLIPS.append(rest("BirdHover", extra=[track("position", (0, [0, 0]), (0.5, [0, 0.12]),
+# The bird sits on its egg in the nest, breathing; pressed, it climbs, lets the egg go over
+# Cubby, circles round to the left, turns, flies home and takes its egg back.
+CLIPS.append(rest("BirdHover", extra=[track("position", (0, [0, 0]), (0.5, [0, 0.03]),
                                             (1.0, [0, 0]))]))
 CLIPS[-1][1]["tracks"] = [t for t in CLIPS[-1][1]["tracks"]
                           if not (t["property"] == "position" and len(t["keys"]) == 1)]
