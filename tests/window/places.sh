@@ -80,7 +80,7 @@ expect "wardrobe: Cubby's feet on the stand" "$(share Wardrobe.png 80x14+230+672
 expect "wardrobe: the stand's side under them" "$(share Wardrobe.png 200x20+170+702 '#b48dd5')" ">" 0.6
 expect "wardrobe: the stand's gold rim" "$(SHARE_FUZZ=15% share Wardrobe.png 200x16+170+720 '#ffd166')" ">" 0.1
 expect "wardrobe: the window's frame is below the title" \
-    "$(stat Wardrobe.png 100x45+410+140 standard_deviation)" "<" 0.03
+    "$(stat Wardrobe.png 80x45+432+140 standard_deviation)" "<" 0.03
 
 # The bird sits on its egg in a nest, on a branch that comes in from the right edge.
 expect "playground: the nest's straw under the bird" \
