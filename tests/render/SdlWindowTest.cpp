@@ -178,6 +178,12 @@ TEST_F(DummyWindow, OpaquePicturesAreRasterisedAtTheirExactSize) {
     uint64_t rasters = tex.rasterCount();
     EXPECT_EQ(tex.get(*wide, {540.2f, 269.8f}).texture, r.texture);
     EXPECT_EQ(tex.rasterCount(), rasters);
+    // Shown at other proportions than its own, it is made to fill that size exactly (the
+    // rasteriser alone would keep its proportions, 540 x 270, and leave it to be stretched).
+    int tw = 0, th = 0;
+    ASSERT_EQ(SDL_QueryTexture(tex.get(*wide, {540, 300}).texture, nullptr, nullptr, &tw, &th), 0);
+    EXPECT_EQ(tw, 540);
+    EXPECT_EQ(th, 300);
     // A picture that keeps changing size stops being made at every exact size.
     for (int i = 1; i <= 8; ++i) tex.get(*wide, {540.0f + 10.0f * static_cast<float>(i), 270});
     EXPECT_LE(tex.rasterCount() - rasters, 6u);
@@ -397,6 +403,57 @@ TEST_F(DummyWindow, TheStillLayerShowsTheSamePictureAndDrawsOnlyWhatMoves) {
     backend.setLayerCache(false);
     plain = pixels(frame(f));
     EXPECT_TRUE(withLayer == plain) << "the layer changed the picture after the resize";
+}
+
+// A picture that is mostly empty (a few stars on a transparent sky) is drawn as the parts that
+// hold anything: far fewer pixels blended, the same picture as drawing it whole.
+TEST_F(DummyWindow, AMostlyEmptyPictureIsDrawnAsItsPartsWithTheSamePixels) {
+    auto& backend = window.backend();
+    backend.setLayerCache(false);
+    auto sparse = Assets::load<Sprite>("art/render/sparse.svg");
+    ASSERT_TRUE(sparse);
+    SDL_SetWindowSize(window.sdlWindow(), 270, 480);
+    window.pollEvents();
+    SDL_Renderer* ren = window.sdlRenderer();
+    const Color bg{0.2f, 0.3f, 0.4f, 1};
+    DrawList list;
+    list.background = bg;
+    list.add(quadAt(60.5f, 200.25f, 400, 400, {1, 1, 1, 0.8f}, sparse.get()));
+    auto read = [&] {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(ren, &w, &h);
+        std::vector<Uint32> px(static_cast<size_t>(w) * static_cast<size_t>(h));
+        EXPECT_EQ(SDL_RenderReadPixels(ren, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4), 0);
+        SDL_RenderPresent(ren);
+        return px;
+    };
+    backend.draw(list);
+    const auto parts = read();
+    const double screens = backend.lastScreens();
+
+    sdl::AtlasRegion r = backend.textures().get(*sparse, {200, 200});
+    ASSERT_TRUE(r.parts) << "five small dots on 400 x 400";
+    float area = 0;
+    for (const Rect& p : *r.parts) area += p.w * p.h;
+    EXPECT_LT(area, 0.2f);
+    EXPECT_LT(screens, 1 + 0.2 * 400 * 400 / (540.0 * 960)) << "the clear, and only the parts";
+    // The same picture drawn whole, by hand.
+    SDL_SetRenderDrawColor(ren, 51, 77, 102, 255);
+    SDL_RenderClear(ren);
+    const SDL_Color k{255, 255, 255, 204};
+    const float x0 = 60.5f, y0 = 200.25f, x1 = 460.5f, y1 = 600.25f;
+    SDL_Vertex v[4] = {{{x0, y0}, k, {r.u0, r.v0}},
+                       {{x1, y0}, k, {r.u1, r.v0}},
+                       {{x1, y1}, k, {r.u1, r.v1}},
+                       {{x0, y1}, k, {r.u0, r.v1}}};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_SetTextureBlendMode(r.texture, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(ren, r.texture, v, 4, idx, 6);
+    const auto whole = read();
+    ASSERT_EQ(parts.size(), whole.size());
+    size_t apart = 0;
+    for (size_t i = 0; i < parts.size(); ++i) apart += parts[i] != whole[i];
+    EXPECT_EQ(apart, 0u) << "pixels that the parts drew differently";
 }
 
 // The backend checks pictures itself before SDL_image sees them, even when a sprite was not sized

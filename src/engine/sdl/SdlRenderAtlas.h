@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/base/Math.h"
+
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
@@ -36,12 +38,15 @@ struct AtlasPicture {
 /// A texture and the picture's corners in it (0..1). `opaque`: a texture of its own whose every
 /// pixel is opaque, which may be drawn without blending. `trim`: the part of the picture (0..1
 /// of the picture, x right, y down) outside which every texel is fully transparent, with a texel
-/// of margin, so a quad cut down to it draws exactly the same pixels.
+/// of margin, so a quad cut down to it draws exactly the same pixels. `parts`, when set: the
+/// rectangles within the trim (same coordinates, with the same margin) outside which every
+/// texel is fully transparent, for a picture that is mostly empty; valid for the frame.
 struct AtlasRegion {
     SDL_Texture* texture = nullptr;
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     bool opaque = false;
     float tx0 = 0, ty0 = 0, tx1 = 1, ty1 = 1;
+    const std::vector<Rect>* parts = nullptr;
 };
 
 class SdlRenderAtlas {

@@ -21,9 +21,11 @@ Uint8 byte(float v) {
 SDL_Color sdlColor(Color c) {
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
-/// A picture's quad cut down to the picture's trim (AtlasRegion::trim): its corners and their
-/// picture coordinates (0..1). False when no texel of it shows.
-bool cutQuad(const DrawCommand& c, const AtlasRegion& r, Vec2 at[4], Vec2 pic[4]) {
+/// A picture's quad cut down to a box of the picture (0..1: x0, y0, x1, y1, such as its trim,
+/// AtlasRegion::trim): its corners and their picture coordinates (0..1). False when no texel of
+/// the box shows.
+bool cutQuad(const DrawCommand& c, float bx0, float by0, float bx1, float by1, Vec2 at[4],
+             Vec2 pic[4]) {
     // Along each side, the picture coordinate is start + s * span for s in 0..1 (a flip has a
     // negative span).
     auto range = [](float start, float span, float lo, float hi, float& s0, float& s1) {
@@ -39,8 +41,7 @@ bool cutQuad(const DrawCommand& c, const AtlasRegion& r, Vec2 at[4], Vec2 pic[4]
         return s0 < s1;
     };
     float s0, s1, t0, t1;
-    if (!range(c.uv.x, c.uv.w, r.tx0, r.tx1, s0, s1) ||
-        !range(c.uv.y, c.uv.h, r.ty0, r.ty1, t0, t1))
+    if (!range(c.uv.x, c.uv.w, bx0, bx1, s0, s1) || !range(c.uv.y, c.uv.h, by0, by1, t0, t1))
         return false;
     const Vec2* p = c.points.data();
     auto point = [p](float s, float t) {
@@ -53,6 +54,9 @@ bool cutQuad(const DrawCommand& c, const AtlasRegion& r, Vec2 at[4], Vec2 pic[4]
         pic[i] = {c.uv.x + ss[i] * c.uv.w, c.uv.y + ts[i] * c.uv.h};
     }
     return true;
+}
+bool cutQuad(const DrawCommand& c, const AtlasRegion& r, Vec2 at[4], Vec2 pic[4]) {
+    return cutQuad(c, r.tx0, r.ty0, r.tx1, r.ty1, at, pic);
 }
 // Scratch buffers for polygons, reused from frame to frame (drawing is on the main thread).
 std::vector<SDL_Vertex> vertices_;
@@ -351,19 +355,70 @@ void SdlRenderBackend::quad(const DrawCommand& c, float scale) {
         SDL_SetTextureBlendMode(r.texture,
                                 c.color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     // Only the part of the picture that is not fully transparent (the same pixels, fewer of
-    // them to blend).
-    Vec2 at[4], pic[4];
-    if (!cutQuad(c, r, at, pic)) return;
+    // them to blend): its trim, or the parts of a mostly empty picture, in one call.
     SDL_Color col = sdlColor(c.color);
     const float du = r.u1 - r.u0, dv = r.v1 - r.v0;
-    SDL_Vertex v[4];
-    for (size_t i = 0; i < 4; ++i)
-        v[i] = {{at[i].x, at[i].y}, col, {r.u0 + pic[i].x * du, r.v0 + pic[i].y * dv}};
-    static const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, r.texture, v, 4, idx, 6);
+    vertices_.clear();
+    indices_.clear();
+    float area = 0;
+    auto add = [&](float x0, float y0, float x1, float y1) {
+        Vec2 at[4], pic[4];
+        if (!cutQuad(c, x0, y0, x1, y1, at, pic)) return;
+        const int first = static_cast<int>(vertices_.size());
+        for (size_t i = 0; i < 4; ++i)
+            vertices_.push_back(
+                {{at[i].x, at[i].y}, col, {r.u0 + pic[i].x * du, r.v0 + pic[i].y * dv}});
+        for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + i);
+        area += shoelace(at, 4);
+    };
+    if (r.parts)
+        for (const Rect& p : *r.parts) add(p.x, p.y, p.x + p.w, p.y + p.h);
+    else
+        add(r.tx0, r.ty0, r.tx1, r.ty1);
+    if (vertices_.empty()) return;
+    if (r.opaque) sampleExactly(r.texture, vertices_.size() == 4 && pixelForTexel(r.texture));
+    SDL_RenderGeometry(renderer_, r.texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
     lastTexture_ = r.texture;
     ++drawCalls_;
-    pixels_ += shoelace(at, 4) * pixelScale_;
+    pixels_ += area * pixelScale_;
+}
+
+bool SdlRenderBackend::pixelForTexel(SDL_Texture* texture) const {
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) return false;
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    const SDL_Vertex* v = vertices_.data();
+    // Upright and unflipped, each corner on a pixel corner and on a texel corner, as many
+    // pixels as texels along each side.
+    constexpr float e = 1e-3f;
+    auto whole = [](float f) { return std::fabs(f - std::round(f)) < e; };
+    if (std::fabs(v[0].position.y - v[1].position.y) > e ||
+        std::fabs(v[1].position.x - v[2].position.x) > e ||
+        std::fabs(v[2].position.y - v[3].position.y) > e ||
+        std::fabs(v[3].position.x - v[0].position.x) > e)
+        return false;
+    const float px = (v[1].position.x - v[0].position.x) * sx;
+    const float py = (v[3].position.y - v[0].position.y) * sy;
+    const float tx = (v[1].tex_coord.x - v[0].tex_coord.x) * static_cast<float>(tw);
+    const float ty = (v[3].tex_coord.y - v[0].tex_coord.y) * static_cast<float>(th);
+    return px > 0 && py > 0 && std::fabs(px - tx) < e && std::fabs(py - ty) < e &&
+           whole(v[0].position.x * sx) && whole(v[0].position.y * sy) &&
+           whole(v[0].tex_coord.x * static_cast<float>(tw)) &&
+           whole(v[0].tex_coord.y * static_cast<float>(th));
+}
+
+void SdlRenderBackend::sampleExactly(SDL_Texture* texture, bool exact) {
+    // Drawn pixel for texel, smooth filtering reads each texel alone: the nearest texel gives
+    // the same pixels for a quarter of the reads (a whole-screen background in the software
+    // renderer costs half as much again smoothed).
+    const SDL_ScaleMode want = exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    SDL_ScaleMode now = SDL_ScaleModeLinear;
+    if (SDL_GetTextureScaleMode(texture, &now) != 0 || now == want) return;
+    // The mode applies to the texture at once: what is queued is drawn with the old one first.
+    SDL_RenderFlush(renderer_);
+    SDL_SetTextureScaleMode(texture, want);
 }
 
 void SdlRenderBackend::polygon(const DrawCommand& c) {

@@ -80,6 +80,11 @@ class SdlRenderBackend {
     void clearTo(Color bg, float pixels);
     void quad(const DrawCommand& c, float scale);
     void polygon(const DrawCommand& c);
+    /// Whether the quad in vertices_ shows `texture` pixel for texel (upright, on whole pixels
+    /// and texels, as many of each).
+    bool pixelForTexel(SDL_Texture* texture) const;
+    /// Samples the texture at its nearest texel when drawn pixel for texel, else smoothly.
+    void sampleExactly(SDL_Texture* texture, bool exact);
     void text(const DrawCommand& c, float scale);
     void clip(const DrawCommand& c);
 

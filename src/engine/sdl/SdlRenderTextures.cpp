@@ -4,7 +4,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/content/Assets.h"
@@ -90,6 +93,128 @@ void contentBox(SDL_Surface* s, float box[4]) {
     box[3] = static_cast<float>(std::min(s->h, y1 + 2)) / h;
 }
 
+/// The parts of a picture that hold any texel not fully transparent, each grown by a texel as
+/// the content box is, as rectangles of 0..1 of the picture: a picture that is mostly empty
+/// (scattered stars, a blanket's outline) is drawn as these alone, which fill the same pixels
+/// and blend far fewer. The picture is looked at in square cells (at least kPartCell texels, at
+/// most kPartCells a side); runs of used cells in a row make a rectangle, and a run the row
+/// below repeats joins it. Nothing when the parts would save less than a fifth of the content
+/// box, or take more than kMaxParts rectangles.
+constexpr int kPartCell = 16, kPartCells = 48;
+constexpr size_t kMaxParts = 48;
+void contentParts(SDL_Surface* s, const float box[4], std::vector<Rect>& parts) {
+    parts.clear();
+    if (!s->format->Amask || s->w <= 2 * kPartCell || s->h <= 2 * kPartCell) return;
+    const int cell = std::max(kPartCell, (std::max(s->w, s->h) + kPartCells - 1) / kPartCells);
+    const int cols = (s->w + cell - 1) / cell, rows = (s->h + cell - 1) / cell;
+    std::vector<char> used(static_cast<size_t>(cols) * static_cast<size_t>(rows), 0);
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    const Uint32 amask = s->format->Amask;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                          static_cast<ptrdiff_t>(y) * s->pitch);
+        // A texel marks every cell within a texel of it (smooth filtering reads that far).
+        const int r0 = std::max(0, y - 1) / cell, r1 = std::min(s->h - 1, y + 1) / cell;
+        for (int x = 0; x < s->w; ++x) {
+            if (!(row[x] & amask)) continue;
+            const int c0 = std::max(0, x - 1) / cell, c1 = std::min(s->w - 1, x + 1) / cell;
+            for (int r = r0; r <= r1; ++r)
+                for (int c = c0; c <= c1; ++c) used[static_cast<size_t>(r * cols + c)] = 1;
+        }
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    // Rectangles in texels: {x0, y0, x1, y1}; those of the row above that may still grow.
+    struct Run {
+        int x0, y0, x1, y1;
+    };
+    std::vector<Run> done, open, next;
+    for (int r = 0; r < rows; ++r) {
+        next.clear();
+        for (int c = 0; c < cols;) {
+            if (!used[static_cast<size_t>(r * cols + c)]) {
+                ++c;
+                continue;
+            }
+            int end = c;
+            while (end < cols && used[static_cast<size_t>(r * cols + end)]) ++end;
+            Run run{c * cell, r * cell, std::min(s->w, end * cell), std::min(s->h, (r + 1) * cell)};
+            for (Run& o : open)
+                if (o.x0 == run.x0 && o.x1 == run.x1) {
+                    run.y0 = o.y0;
+                    o.x0 = o.x1 = -1;  // taken over
+                }
+            next.push_back(run);
+            c = end;
+        }
+        for (const Run& o : open)
+            if (o.x0 >= 0) done.push_back(o);
+        open.swap(next);
+    }
+    done.insert(done.end(), open.begin(), open.end());
+    const float w = static_cast<float>(s->w), h = static_cast<float>(s->h);
+    float area = 0;
+    for (const Run& d : done) {
+        // Within the content box, which is already grown by a texel.
+        Rect p{std::max(box[0], static_cast<float>(d.x0) / w),
+               std::max(box[1], static_cast<float>(d.y0) / h), 0, 0};
+        p.w = std::min(box[2], static_cast<float>(d.x1) / w) - p.x;
+        p.h = std::min(box[3], static_cast<float>(d.y1) / h) - p.y;
+        if (p.w <= 0 || p.h <= 0) continue;
+        parts.push_back(p);
+        area += p.w * p.h;
+    }
+    if (parts.size() > kMaxParts || area > 0.8f * (box[2] - box[0]) * (box[3] - box[1]))
+        parts.clear();
+}
+
+/// The value of attribute `name` in an SVG's opening tag, or "".
+std::string attribute(const std::string& tag, const std::string& name) {
+    for (size_t at = tag.find(name + "="); at != std::string::npos;
+         at = tag.find(name + "=", at + 1)) {
+        if (at > 0 && !std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
+        size_t open = at + name.size() + 1;
+        if (open >= tag.size() || (tag[open] != '"' && tag[open] != '\'')) return "";
+        size_t close = tag.find(tag[open], open + 1);
+        return close == std::string::npos ? "" : tag.substr(open + 1, close - open - 1);
+    }
+    return "";
+}
+
+/// The SVG drawn to fill exactly w x h pixels, its proportions given up (the rasteriser keeps
+/// them, and a background of other proportions would come out a few rows short and be
+/// stretched on the screen): the root's size set to w x h, its view box kept, scaled on each
+/// axis alone. "" when the root cannot be read.
+std::string filling(const std::string& text, int w, int h) {
+    const size_t start = text.find("<svg");
+    const size_t end = start == std::string::npos ? start : text.find('>', start);
+    if (end == std::string::npos) return "";
+    std::string tag = text.substr(start, end - start);
+    std::string box = attribute(tag, "viewBox");
+    if (box.empty()) {
+        const float nw = std::strtof(attribute(tag, "width").c_str(), nullptr);
+        const float nh = std::strtof(attribute(tag, "height").c_str(), nullptr);
+        if (nw <= 0 || nh <= 0) return "";
+        box = "0 0 " + std::to_string(nw) + " " + std::to_string(nh);
+    }
+    std::string root = "<svg";
+    // Every attribute but those replaced, as written.
+    for (size_t i = 4; i < tag.size();) {
+        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+        size_t eq = tag.find('=', i);
+        if (eq == std::string::npos) break;
+        size_t open = eq + 1, close = open < tag.size() ? tag.find(tag[open], open + 1) : open;
+        if (close == std::string::npos) return "";
+        std::string name = tag.substr(i, eq - i);
+        if (name != "width" && name != "height" && name != "viewBox" &&
+            name != "preserveAspectRatio")
+            root += " " + tag.substr(i, close + 1 - i);
+        i = close + 1;
+    }
+    root += " width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) + "\" viewBox=\"" +
+            box + "\" preserveAspectRatio=\"none\"";
+    return text.substr(0, start) + root + text.substr(end);
+}
+
 const std::string kPlaceholderKey = "<placeholder>";
 }  // namespace
 
@@ -141,7 +266,8 @@ AtlasRegion SdlRenderTextures::regionOf(const Key& key, Entry& e) {
         SDL_Surface* again = nullptr;
         uint32_t w = static_cast<uint32_t>(key.second >> 32), h = static_cast<uint32_t>(key.second);
         if (Svg* source = svg(key.first))
-            again = rasterise(key.first, *source, static_cast<int>(w), static_cast<int>(h));
+            again =
+                rasterise(key.first, *source, static_cast<int>(w), static_cast<int>(h), e.filled);
         if (!again || !atlas_.keep(again, e.picture)) {
             if (again) SDL_FreeSurface(again);
             return {};
@@ -153,6 +279,7 @@ AtlasRegion SdlRenderTextures::regionOf(const Key& key, Entry& e) {
     r.ty0 = e.trim[1];
     r.tx1 = e.trim[2];
     r.ty1 = e.trim[3];
+    r.parts = e.parts.empty() ? nullptr : &e.parts;
     if (reread) SdlRenderAtlas::forgetPixels(e.picture);
     return r;
 }
@@ -179,7 +306,10 @@ AtlasRegion SdlRenderTextures::store(const Key& key, SDL_Surface* s) {
     e.w = s->w;
     e.h = s->h;
     e.opaque = everyPixelOpaque(s);
-    if (!e.opaque) contentBox(s, e.trim);
+    if (!e.opaque) {
+        contentBox(s, e.trim);
+        contentParts(s, e.trim, e.parts);
+    }
     if ((e.opaque && s->w * s->h >= kOwnOpaqueArea) || !atlas_.keep(s, e.picture)) {
         e.own = SDL_CreateTextureFromSurface(renderer_, s);
         SDL_FreeSurface(s);
@@ -230,9 +360,14 @@ SdlRenderTextures::Svg* SdlRenderTextures::svg(const std::string& path) {
     return &svgs_.emplace(path, std::move(svg)).first->second;
 }
 
-SDL_Surface* SdlRenderTextures::rasterise(const std::string& path, Svg& svg, int w, int h) {
-    if (SDL_Surface* cached = disk_.load(svg.hash, w, h)) return cached;
-    SDL_RWops* rw = SDL_RWFromConstMem(svg.text.data(), static_cast<int>(svg.text.size()));
+SDL_Surface* SdlRenderTextures::rasterise(const std::string& path, Svg& svg, int w, int h,
+                                          bool fill) {
+    // A picture filling its size exactly is another drawing of the text: its own cache key.
+    const uint64_t key = fill ? SdlPictureCache::hash("fill", 4, svg.hash) : svg.hash;
+    if (SDL_Surface* cached = disk_.load(key, w, h)) return cached;
+    const std::string filled = fill ? filling(svg.text, w, h) : "";
+    const std::string& text = filled.empty() ? svg.text : filled;
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
     SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
     SDL_RWclose(rw);
     ++rasterCount_;
@@ -245,7 +380,7 @@ SDL_Surface* SdlRenderTextures::rasterise(const std::string& path, Svg& svg, int
         svgs_.erase(path);
         return nullptr;
     }
-    disk_.store(svg.hash, w, h, s);
+    disk_.store(key, w, h, s);
     return s;
 }
 
@@ -289,7 +424,7 @@ AtlasRegion SdlRenderTextures::get(const Sprite& sprite, Vec2 out) {
     if (auto it = textures_.find(probe); it != textures_.end())
         return regionOf(it->first, it->second);
     Key key{sprite.path, size};
-    SDL_Surface* s = rasterise(sprite.path, *source, w, h);
+    SDL_Surface* s = rasterise(sprite.path, *source, w, h, exact);
     if (!s) return placeholder();
     if (exact) ++source->exactSizes;
     if (source->opaque < 0) {
@@ -306,6 +441,7 @@ AtlasRegion SdlRenderTextures::get(const Sprite& sprite, Vec2 out) {
         }
     }
     AtlasRegion r = store(key, s);
+    if (auto it = textures_.find(key); it != textures_.end()) it->second.filled = exact;
     return r.texture ? r : placeholder();
 }
 

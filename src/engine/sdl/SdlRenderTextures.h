@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/base/Math.h"
 #include "engine/sdl/SdlPictureCache.h"
@@ -73,7 +74,9 @@ class SdlRenderTextures {
         SDL_Texture* own = nullptr;  // a texture of its own (big pictures)
         int w = 0, h = 0;
         bool opaque = false;
+        bool filled = false;           // rasterised to fill its size exactly (see rasterise)
         float trim[4] = {0, 0, 1, 1};  // see AtlasRegion::trim
+        std::vector<Rect> parts;       // see AtlasRegion::parts
         uint64_t lastUsed = 0;
     };
     /// An SVG's text, its hash (the disk cache's key) and what is known of its pixels.
@@ -96,7 +99,9 @@ class SdlRenderTextures {
     };
     AtlasRegion placeholder();
     Svg* svg(const std::string& path);
-    SDL_Surface* rasterise(const std::string& path, Svg& svg, int w, int h);
+    /// `fill`: exactly w x h, the picture's proportions given up (an opaque picture shown at
+    /// its exact size, a background); else the largest of its proportions within w x h.
+    SDL_Surface* rasterise(const std::string& path, Svg& svg, int w, int h, bool fill = false);
     SDL_Surface* decode(const std::string& path);
     /// Stores a new picture under `key` (the surface is freed).
     AtlasRegion store(const Key& key, SDL_Surface* s);
