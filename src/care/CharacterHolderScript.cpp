@@ -86,23 +86,31 @@ GameObject* partOf(GameObject* g, std::string_view name) {
         if (GameObject* f = partOf(c, name)) return f;
     return nullptr;
 }
-
-// Puts the back picture on a part (from the folder of the look it wears), or the front one back.
-void turnPart(GameObject* rig, std::string_view part, bool back) {
-    GameObject* g = partOf(rig, part);
-    auto* r = g ? g->getComponent<SpriteRenderer>() : nullptr;
-    if (!r || !r->sprite) return;
-    const std::string folder = CubbyLook::folderOf(r->sprite.get());
-    if (folder.empty()) return;
-    std::string file = folder + std::string(part) + (back ? "Back.svg" : ".svg");
-    if (Assets::pathOf(r->sprite.get()) == file) return;
-    if (auto s = Assets::load<Sprite>(file)) r->sprite = s;
-}
 }  // namespace
 
+void CharacterHolderScript::TurnedPart::turn(bool toBack) {
+    auto* r = part ? part->getComponent<SpriteRenderer>() : nullptr;
+    if (!r || !r->sprite) return;
+    if (toBack && r->sprite != back) {
+        // A new front (the start, or a look put on): its back comes from the same folder.
+        const std::string folder = CubbyLook::folderOf(r->sprite.get());
+        auto b = folder.empty() ? nullptr : Assets::load<Sprite>(folder + name + "Back.svg");
+        if (!b) return;
+        front = r->sprite;
+        back = b;
+        r->sprite = back;
+    } else if (!toBack && back && r->sprite == back) {
+        r->sprite = front;
+    }
+}
+
 void CharacterHolderScript::showBack(GameObject* m, bool back) {
+    if (!partsFound_) {
+        partsFound_ = true;
+        for (TurnedPart& p : parts_) p.part = partOf(m, p.name);
+    }
     // Every frame while the back shows: a look put on during the turn brings the front pictures.
-    for (const char* part : {"head", "body", "earL", "earR"}) turnPart(m, part, back);
+    for (TurnedPart& p : parts_) p.turn(back);
     if (back == backShown_) return;
     backShown_ = back;
     for (const char* face : {"Eyes", "Mouth"})

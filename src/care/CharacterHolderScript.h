@@ -10,6 +10,9 @@
 // is hidden and the tail comes in front.
 #pragma once
 
+#include <memory>
+
+#include "platform/render.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 
@@ -48,6 +51,17 @@ class CharacterHolderScript : public Component {
     void drawTurn();
     void showBack(GameObject* model, bool back);
 
+    /// A part with a back picture, and the pictures it swaps between (found once, so that a
+    /// steady turn only compares pointers).
+    struct TurnedPart {
+        const char* name;
+        Ref<GameObject> part;
+        std::shared_ptr<Sprite> front, back;
+        void turn(bool toBack);
+    };
+    TurnedPart parts_[4] = {
+        {"head", {}, {}, {}}, {"body", {}, {}, {}}, {"earL", {}, {}, {}}, {"earR", {}, {}, {}}};
+    bool partsFound_ = false;
     float ownWidth_ = 0;  // the model's scale.x as the scene set it
     bool backShown_ = false;
     int tailOrder_ = 0;
