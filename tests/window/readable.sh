@@ -206,7 +206,7 @@ export SDL_AUDIODRIVER=dummy
 run() {  # name options...: the script name.cubby in a window, its output in name.txt
     local name=$1
     shift
-    (cd "$work" && timeout 200 xvfb-run -a -s "-screen 0 1280x1024x24" "$cubby" --seed 2 \
+    (cd "$work" && timeout 200 xvfb-run -a -s "-screen 0 1280x1024x24" "$cubby" --seed 2 --language "${READABLE_LANGUAGE:-en}" \
         --data-dir "$work/data-$name" "$@" --script "$name.cubby" > "$name.txt" 2> "$name.err") ||
         { echo "FAIL: the $name run failed"; cp "$work"/*.png "$work/$name.txt" "$work/$name.err" "$out"/
           tail -5 "$work/$name.err"; exit 1; }
