@@ -148,6 +148,30 @@ TEST_F(Adverts, TheOverlayCoversTheGameWhileAnInterstitialIsUpAndFadesAfterItClo
     EXPECT_FLOAT_EQ(fade->rendererColor().a, 0);
 }
 
+TEST_F(Adverts, TheAdvertsFilmAndCountdownPlayOnRealTimeOverTheHeldGame) {
+    Services::settings().adCountdownSeconds = 5;
+    ads()->ShowSplashInterstitial();
+    GameObject* ad = HouseAds::showing();
+    ASSERT_NE(ad, nullptr);
+    auto* advert = ad->getComponentInChildren<HouseAdvert>(true);
+    ASSERT_NE(advert->countdownRing.get(), nullptr);
+    stepFrames(1);
+    const double gameTime = Time::time();
+    const float popping = at("HouseAdvert(Clone)/Picture")->transform.localScale.x;
+    EXPECT_LT(popping, 0.5f) << "the picture pops in";
+    EXPECT_FALSE(shown("HouseAdvert(Clone)/Cub"));
+    waitSeconds(2);
+    EXPECT_EQ(Time::time(), gameTime) << "the game is held";
+    EXPECT_GT(at("HouseAdvert(Clone)/Picture")->transform.localScale.x, 0.95f);
+    EXPECT_TRUE(shown("HouseAdvert(Clone)/Cub")) << "Cubby has popped up to wave";
+    EXPECT_NEAR(advert->countdownRing->fillAmount, 3.0f / 5, 0.03f) << "the ring empties";
+    EXPECT_EQ(at("HouseAdvert(Clone)/Countdown/Text")->getComponent<Text>()->text, "3");
+    waitSeconds(3.1f);
+    EXPECT_EQ(advert->countdownRing->fillAmount, 0);
+    EXPECT_TRUE(shown("HouseAdvert(Clone)/Button - Close"));
+    closeAdvert();
+}
+
 TEST_F(Adverts, WithAdvertsOffNothingShowsAndTheBannerNeverComes) {
     Services::reset();
     HouseAds::reset();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The way into the game in a real window under Xvfb: the splash, our system-style permission
-# dialog (--permissions ask), the house advert after the next button, the title scene, the
-# grown-up gate in front of the rate link, and the mini-games hub. Each screenshot is checked
+# dialog (--permissions ask), the house advert after the next button (twice, as its film
+# plays), the title scene, the grown-up gate in front of the rate link, and the mini-games hub. Each screenshot is checked
 # by pixel colour where its parts stand. Usage: bash startup.sh <cubby> <build-dir>
 set -u
 cubby=$1
@@ -21,7 +21,9 @@ wait 6.1
 tap SplashCanvas/NextButton
 wait 0.5
 screenshot advert.png
-wait 5
+wait 1.5
+screenshot advert2.png
+wait 3.5
 tap "HouseAdvert(Clone)/Button - Close"
 wait 2.5
 screenshot title.png
@@ -48,7 +50,7 @@ cp "$work"/*.png "$out"/
 
 . "$(dirname "$0")/lib/checks.sh"
 
-for shot in dialog splash advert title gate hub; do
+for shot in dialog splash advert advert2 title gate hub; do
     size=$(identify -format '%wx%h' "$work/$shot.png")
     [[ $size == 540x960 ]] || { echo "FAIL: $shot is $size, expected 540x960"; failures=$((failures + 1)); }
     expect "$shot: drawn, not a flat screen" "$(stat $shot.png 540x960+0+0 standard_deviation)" ">" 0.08
@@ -64,6 +66,10 @@ expect "splash: the cub's honey fur" \
 # The advert: the picture's thick outline and the countdown ring at the top right.
 expect "advert: the picture's outline" "$(stat advert.png 6x200+45+300 minima)" "<" 0.4
 expect "advert: the countdown ring" "$(stat advert.png 80x80+440+20 minima)" "<" 0.4
+# It covers the splash whole (no green hill through it: warm rays only) and its film moves.
+expect "advert: only its own warm backdrop at the bottom" \
+    "$(stat advert2.png 540x120+0+820 'mean.r-mean.g')" ">" 0.03
+expect "advert: its picture and Cubby move" "$(diffr advert.png advert2.png)" ">" 0.05
 # The title: a blue sky up top, the green play button, the round buttons along the bottom.
 expect "title: sky" "$(stat title.png 60x40+440+200 b)" ">" 0.8
 expect "title: play button green" "$(stat title.png 40x40+240+240 g)" ">" 0.6

@@ -192,6 +192,47 @@ GAMES = [("jumperAd", jumper, "the jumping game: Cubby bouncing up cloud tiles")
          ("bubblesAd", bubbles, "Bubble Pop: soap bubbles over the playground")]
 
 
+def rays():
+    """The house advert's backdrop (1200 x 1200, turned slowly behind the card): soft honey rays
+    from the middle on cream, large enough to cover a portrait or a landscape screen as it
+    turns."""
+    d = Doc(1200, 1200)
+    d.add(rect(0, 0, 1200, 1200, fill="#fff1d6"))
+    cx = cy = 600
+    for k in range(18):
+        a0 = math.radians(k * 20 - 5)
+        a1 = math.radians(k * 20 + 5)
+        d.add(polygon([(cx, cy), (cx + 900 * math.cos(a0), cy + 900 * math.sin(a0)),
+                       (cx + 900 * math.cos(a1), cy + 900 * math.sin(a1))], fill="#ffe0a3",
+                      opacity=0.7))
+    d.add(circle(cx, cy, 420, fill=d.rad([(0, "#fffaf0", 0.9), (1, "#fff1d6", 0)])))
+    return d
+
+
+def sparkle():
+    """A twinkle that pops around the advert's picture (80 x 80)."""
+    d = Doc(80, 80)
+    d.add(path(rounded_star_path(40, 40, 34, 12), fill="#ffe27a", **O4),
+          circle(40, 40, 6, fill=WHITE, opacity=0.9))
+    return d
+
+
+def cub_wave():
+    """Cubby popping up at the corner of the advert's card to wave (260 x 260)."""
+    d = Doc(260, 260)
+    d.add(cub(d, 250, 130, 130, mouth="mouthSmile", prefix="w"))
+    return d
+
+
+def countdown_ring():
+    """The advert's countdown (120 x 120): an orange ring drawn as a radial fill that empties
+    as the seconds go, around the digit."""
+    d = Doc(120, 120)
+    d.add(circle(60, 60, 53, fill="none", **stroke_kw(14, WHITE)),
+          circle(60, 60, 53, fill="none", **stroke_kw(9, "#ff9f43")))
+    return d
+
+
 def banner():
     """The house banner (1080 x 168): a cream strip with four round game badges; the words are a
     text drawn over its middle (x 280 to 800)."""
@@ -265,6 +306,12 @@ def write_all(cat):
     cat.write("splash/next.svg", next_button(), "the splash's next button (a green arrow)")
     for name, fn, note in GAMES:
         cat.write("ads/%s.svg" % name, fn(), note + " (house advert and hub button)")
+    cat.write("ads/rays.svg", rays(), "the house advert's backdrop: honey rays on cream, "
+              "turning slowly behind the card")
+    cat.write("ads/sparkle.svg", sparkle(), "a twinkle popping around the advert's picture")
+    cat.write("ads/cubWave.svg", cub_wave(), "Cubby popping up at the card's corner to wave")
+    cat.write("ads/countdownRing.svg", countdown_ring(), "the advert's countdown ring, "
+              "emptied as a radial fill while the seconds go")
     cat.write("ads/banner.svg", banner(), "the house banner at the bottom; its words go over "
               "the middle (x 280 to 800)")
     for name, fn, colour in (("jumper", jumper, "blue"), ("ninja", ninja, "green"),

@@ -14,6 +14,7 @@ CUBBY_COMPONENT(Animation) {
     b.field("clips", &Animation::clips);
     b.field("clip", &Animation::clip);
     b.field("playAutomatically", &Animation::playAutomatically);
+    b.field("unscaledTime", &Animation::unscaledTime);
     b.op("Play", static_cast<bool (Animation::*)(const std::string&)>(&Animation::Play));
     b.op("Stop", static_cast<void (Animation::*)()>(&Animation::Stop));
 }
@@ -265,7 +266,7 @@ void Animation::Sample() {
 }
 
 void Animation::lateUpdate() {
-    if (isActiveAndEnabled()) advance(Time::deltaTime());
+    if (isActiveAndEnabled()) advance(unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
 }
 
 void Animation::advance(float dt) {

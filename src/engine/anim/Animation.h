@@ -71,6 +71,9 @@ class Animation : public Component, public AnimationStateSource {
     std::string clip;
     /// Play the default state when the component is enabled.
     bool playAutomatically = true;
+    /// Plays on real time: on at time scale 0 and while game time is held (a full-screen
+    /// advert's own film over the paused game).
+    bool unscaledTime = false;
 
     /// Plays the default state.
     bool Play();
@@ -109,7 +112,7 @@ class Animation : public Component, public AnimationStateSource {
     void awake() override;
     void onEnable() override;
     void lateUpdate() override;
-    /// Advances the playing states by `dt` game seconds (lateUpdate does this each frame).
+    /// Advances the playing states by `dt` seconds (lateUpdate does this each frame).
     void advance(float dt);
 
   private:

@@ -18,6 +18,8 @@ namespace DrawLayer {
 constexpr int World = 0;
 constexpr int Canvas = 100;
 constexpr int ScreenOverlay = 1000;
+/// Overlay canvases that cover the whole app, screen overlays included (a full-screen advert).
+constexpr int OverOverlays = 1500;
 constexpr int Developer = 2000;
 }  // namespace DrawLayer
 

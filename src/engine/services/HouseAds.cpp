@@ -1,5 +1,6 @@
 #include "engine/services/HouseAds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -21,6 +22,7 @@ CUBBY_COMPONENT(HouseAdvert) {
     b.field("picture", &HouseAdvert::picture);
     b.field("caption", &HouseAdvert::caption);
     b.field("countdown", &HouseAdvert::countdown);
+    b.field("countdownRing", &HouseAdvert::countdownRing);
     b.field("closeButton", &HouseAdvert::closeButton);
     b.field("secondsLeft", &HouseAdvert::secondsLeft);
     b.field("rewarded", &HouseAdvert::rewarded);
@@ -464,8 +466,12 @@ void HouseAdvert::update() {
 }
 
 void HouseAdvert::refresh() {
+    countdownFrom_ = std::max(countdownFrom_, secondsLeft);
     if (Text* t = countdown.get())
         t->text = secondsLeft > 0 ? std::to_string(static_cast<int>(std::ceil(secondsLeft))) : "";
+    if (Image* ring = countdownRing.get())
+        ring->fillAmount =
+            countdownFrom_ > 0 ? std::clamp(secondsLeft / countdownFrom_, 0.0f, 1.0f) : 0;
     if (GameObject* c = closeButton.get()) c->setActive(secondsLeft <= 0);
 }
 

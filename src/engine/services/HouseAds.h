@@ -137,6 +137,8 @@ class HouseAdvert : public Component {
     Ref<Image> picture;
     Ref<Text> caption;
     Ref<Text> countdown;
+    /// The ring around the countdown's digit: a radial fill that empties with the seconds.
+    Ref<Image> countdownRing;
     Ref<GameObject> closeButton;
     /// Seconds left before the close button shows.
     float secondsLeft = 5;
@@ -157,6 +159,7 @@ class HouseAdvert : public Component {
     void refresh();
     bool ran_ = false;
     bool holding_ = false;
+    float countdownFrom_ = 0;  // the seconds the countdown started from
     BackKey::Layer backLayer_;
 };
 

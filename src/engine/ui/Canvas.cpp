@@ -28,6 +28,7 @@ std::vector<std::pair<const char*, ScaleMode>> cubbyEnumNames(ScaleMode) {
 CUBBY_COMPONENT(Canvas) {
     b.field("renderMode", &Canvas::renderMode);
     b.field("sortingOrder", &Canvas::sortingOrder);
+    b.field("overScreenOverlays", &Canvas::overScreenOverlays);
     b.field("worldCamera", &Canvas::worldCamera);
     b.field("planeDistance", &Canvas::planeDistance);
     b.field("uiScaleMode", &Canvas::uiScaleMode);
@@ -161,7 +162,8 @@ Vec2 Canvas::canvasToDraw(Vec2 p, const Camera& cam) const {
 }
 
 int Canvas::drawLayer() const {
-    return renderMode == RenderMode::ScreenSpaceOverlay ? DrawLayer::Canvas : DrawLayer::World;
+    if (renderMode != RenderMode::ScreenSpaceOverlay) return DrawLayer::World;
+    return overScreenOverlays ? DrawLayer::OverOverlays : DrawLayer::Canvas;
 }
 
 float Canvas::drawDepth() const {

@@ -40,6 +40,9 @@ class Canvas : public Component, public Drawable {
   public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;
+    /// An overlay canvas drawn over the screen overlays too (a scene's fader), as a full-screen
+    /// advert covers the whole app.
+    bool overScreenOverlays = false;
     /// The camera of a camera or world canvas (null: the main camera).
     Ref<Camera> worldCamera;
     /// How far in front of its camera a camera canvas stands (sorting against the world).
