@@ -8,6 +8,7 @@
 namespace cubby::sdl {
 
 namespace {
+uint64_t gTexturesCreated = 0;
 constexpr int kWhite = 4;  // side of the white block in each page's corner
 
 /// The picture as RGBA with a border of `pad` pixels copied from its own edges.
@@ -34,6 +35,22 @@ SDL_Surface* extruded(SDL_Surface* src, int pad) {
     return out;
 }
 }  // namespace
+
+SDL_Texture* createTexture(SDL_Renderer* renderer, uint32_t format, int access, int w, int h) {
+    SDL_Texture* t = SDL_CreateTexture(renderer, format, access, w, h);
+    if (t) ++gTexturesCreated;
+    return t;
+}
+
+SDL_Texture* createTextureFrom(SDL_Renderer* renderer, SDL_Surface* surface) {
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
+    if (t) ++gTexturesCreated;
+    return t;
+}
+
+uint64_t texturesCreated() {
+    return gTexturesCreated;
+}
 
 SdlRenderAtlas::SdlRenderAtlas(SDL_Renderer* renderer, int pageSize, int maxPages)
     : renderer_(renderer),
@@ -84,7 +101,7 @@ void SdlRenderAtlas::resetPage(Page& p) {
 
 bool SdlRenderAtlas::makePage(Page& p, int size) {
     // A page that may grow is a render target, so that the bigger page can be drawn from it.
-    p.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+    p.texture = createTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
                                   canGrow_ ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC,
                                   size, size);
     if (!p.texture) return false;
@@ -99,7 +116,7 @@ bool SdlRenderAtlas::grow(Page& p) {
     if (!canGrow_ || p.size >= size_) return false;
     int size = std::min(size_, p.size * 2);
     SDL_Texture* bigger =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size, size);
+        createTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size, size);
     if (!bigger) return false;
     // Drawing into the new page changes the renderer's target, scale, clip and colour; the
     // frame being drawn (perhaps into a render target of its own) gets them back afterwards.

@@ -21,6 +21,13 @@ struct SDL_Surface;
 
 namespace cubby::sdl {
 
+/// Every texture the window's drawing makes (atlas pages, big pictures and texts, the still
+/// layer) is made through these, so that a bench can count them: steady play makes none.
+SDL_Texture* createTexture(SDL_Renderer* renderer, uint32_t format, int access, int w, int h);
+SDL_Texture* createTextureFrom(SDL_Renderer* renderer, SDL_Surface* surface);
+/// Textures made so far, in this process.
+uint64_t texturesCreated();
+
 /// Where a picture lives: a page and a rectangle, valid while the page's generation holds.
 struct AtlasSlot {
     int page = -1;

@@ -164,16 +164,16 @@ float SdlRenderBackend::shoelace(const Vec2* points, size_t n) {
     return std::fabs(a) / 2;
 }
 
-bool SdlRenderBackend::textPlace(const DrawCommand& c, float scale, SdlTextCache::Rendered& r,
-                                 Rect& at) {
+bool SdlRenderBackend::textPlace(const DrawCommand& c, float scale,
+                                 const SdlTextCache::Layout*& t, Rect& at) {
     if (c.text.empty() || c.color.a <= 0) return false;
     int col = static_cast<int>(c.align) % 3, row = static_cast<int>(c.align) / 3;
     int justify = c.justify == TextJustify::FromAlign ? col : static_cast<int>(c.justify) - 1;
     // Rendered at the output's own pixel size, so text stays sharp in a big window.
     int px = std::max(1, static_cast<int>(std::lround(c.fontSize * scale)));
-    r = texts_.get(c.font, px, justify, c.text);
-    if (!r.region.texture) return false;
-    float w = static_cast<float>(r.width) / scale, h = static_cast<float>(r.height) / scale;
+    t = texts_.get(c.font, px, justify, c.text);
+    if (!t || t->pieces.empty()) return false;
+    float w = static_cast<float>(t->width) / scale, h = static_cast<float>(t->height) / scale;
     at = {c.box.x + (c.box.w - w) * 0.5f * static_cast<float>(col),
           c.box.y + (c.box.h - h) * 0.5f * static_cast<float>(row), w, h};
     return true;
@@ -188,8 +188,12 @@ void SdlRenderBackend::measure(const std::vector<DrawCommand>& commands, float s
         Rect b;
         bool shows = c.color.a > 0;
         if (c.kind == DrawCommand::Kind::Text) {
-            SdlTextCache::Rendered r;
-            shows = shows && textPlace(c, scale, r, b);
+            const SdlTextCache::Layout* t = nullptr;
+            shows = shows && textPlace(c, scale, t, b);
+            // Its glyphs are put in the atlas now, so that no page grows while the still layer
+            // is being drawn.
+            if (shows)
+                for (const SdlTextCache::Piece& piece : t->pieces) texts_.regionOf(*piece.picture);
         } else {
             shows = shows && c.points.size() >= (c.kind == DrawCommand::Kind::Quad ? 4u : 3u) &&
                     (c.kind != DrawCommand::Kind::Quad || c.points.size() == 4);
@@ -251,7 +255,7 @@ bool SdlRenderBackend::makeLayer(const DrawList& list, float sx, float sy, float
     if (!layer_ || layerW_ != w || layerH_ != h) {
         if (layer_) SDL_DestroyTexture(layer_);
         layer_ =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+            createTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
         layerW_ = w;
         layerH_ = h;
         if (!layer_) return false;
@@ -449,22 +453,45 @@ void SdlRenderBackend::polygon(const DrawCommand& c) {
 }
 
 void SdlRenderBackend::text(const DrawCommand& c, float scale) {
-    SdlTextCache::Rendered r;
+    const SdlTextCache::Layout* t = nullptr;
     Rect at;
-    if (!textPlace(c, scale, r, at)) return;
-    float x = at.x, y = at.y, w = at.w, h = at.h;
-    // Drawn like a picture, tinted by the vertex colour (the texture may be a shared page).
-    SDL_Color k = sdlColor(c.color);
-    const AtlasRegion& g = r.region;
-    SDL_Vertex v[4] = {{{x, y}, k, {g.u0, g.v0}},
-                       {{x + w, y}, k, {g.u1, g.v0}},
-                       {{x + w, y + h}, k, {g.u1, g.v1}},
-                       {{x, y + h}, k, {g.u0, g.v1}}};
-    static const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, g.texture, v, 4, idx, 6);
-    lastTexture_ = g.texture;
-    ++drawCalls_;
-    pixels_ += w * h * pixelScale_;
+    if (!textPlace(c, scale, t, at)) return;
+    // A quad a glyph, tinted by the vertex colour, one geometry call for each run of glyphs on
+    // the same page (all of them, as a rule).
+    const SDL_Color k = sdlColor(c.color);
+    const float inv = 1.0f / scale;
+    SDL_Texture* batch = nullptr;
+    vertices_.clear();
+    indices_.clear();
+    auto flush = [&] {
+        if (vertices_.empty()) return;
+        SDL_RenderGeometry(renderer_, batch, vertices_.data(), static_cast<int>(vertices_.size()),
+                           indices_.data(), static_cast<int>(indices_.size()));
+        lastTexture_ = batch;
+        ++drawCalls_;
+        vertices_.clear();
+        indices_.clear();
+    };
+    for (const SdlTextCache::Piece& piece : t->pieces) {
+        const AtlasRegion g = texts_.regionOf(*piece.picture);
+        if (!g.texture) continue;
+        if (g.texture != batch) {
+            flush();
+            batch = g.texture;
+        }
+        const float x = at.x + static_cast<float>(piece.x) * inv;
+        const float y = at.y + static_cast<float>(piece.y) * inv;
+        const float w = static_cast<float>(piece.picture->w) * inv;
+        const float h = static_cast<float>(piece.picture->h) * inv;
+        const int first = static_cast<int>(vertices_.size());
+        vertices_.push_back({{x, y}, k, {g.u0, g.v0}});
+        vertices_.push_back({{x + w, y}, k, {g.u1, g.v0}});
+        vertices_.push_back({{x + w, y + h}, k, {g.u1, g.v1}});
+        vertices_.push_back({{x, y + h}, k, {g.u0, g.v1}});
+        for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + i);
+        pixels_ += w * h * pixelScale_;
+    }
+    flush();
 }
 
 void SdlRenderBackend::endFrame() {

@@ -49,6 +49,9 @@ class SdlRenderBackend {
     double lastScreens() const { return screenPixels_ > 0 ? pixels_ / screenPixels_ : 0; }
     /// Commands the last draw() drew live (all of them when the layer was not used).
     int lastLiveCommands() const { return liveCommands_; }
+    /// Textures made so far (every one the drawing makes: atlas pages, big pictures and texts,
+    /// the still layer); steady play makes none.
+    static uint64_t texturesMade() { return texturesCreated(); }
     /// Times the still layer was drawn.
     int layersMade() const { return layersMade_; }
     /// Turns the still layer on or off (on by default where render targets work).
@@ -71,8 +74,8 @@ class SdlRenderBackend {
     /// Whether the command is an opaque picture drawn upright over the whole logical screen.
     bool coversScreen(const DrawCommand& c, float scale);
     static float shoelace(const Vec2* points, size_t n);
-    /// Where a text lands (logical pixels) and its rendered picture; false when it shows nothing.
-    bool textPlace(const DrawCommand& c, float scale, SdlTextCache::Rendered& r, Rect& at);
+    /// Where a text lands (logical pixels) and its layout; false when it shows nothing.
+    bool textPlace(const DrawCommand& c, float scale, const SdlTextCache::Layout*& t, Rect& at);
     /// Each command's bounds and whether it draws anything, for the still layer's plan.
     void measure(const std::vector<DrawCommand>& commands, float scale);
     bool makeLayer(const DrawList& list, float sx, float sy, float scale, int w, int h);

@@ -311,7 +311,7 @@ AtlasRegion SdlRenderTextures::store(const Key& key, SDL_Surface* s) {
         contentParts(s, e.trim, e.parts);
     }
     if ((e.opaque && s->w * s->h >= kOwnOpaqueArea) || !atlas_.keep(s, e.picture)) {
-        e.own = SDL_CreateTextureFromSurface(renderer_, s);
+        e.own = createTextureFrom(renderer_, s);
         SDL_FreeSurface(s);
         if (!e.own) return {};
         SDL_SetTextureBlendMode(e.own, SDL_BLENDMODE_BLEND);
