@@ -70,6 +70,7 @@ std::string fileText(const std::string& path) {
 struct Sample {
     uint64_t textures = 0, texts = 0, rasters = 0;
     long rssKb = 0;
+    size_t pictureBytes = 0;
     std::string scene;
 };
 
@@ -114,7 +115,7 @@ class WindowGame {
             auto& b = window_.backend();
             samples.push_back({cubby::sdl::SdlRenderBackend::texturesMade(), b.texts().renderCount(),
                                b.textures().rasterCount(), residentKb(0, "VmRSS:"),
-                               cubby::SceneManager::get().activeSceneName()});
+                               b.pictureBytes(), cubby::SceneManager::get().activeSceneName()});
         };
         hooks.takeSounds = [] { return cubby::AudioSystem::takeStartedClips(); };
         std::ostringstream out, err;
@@ -157,6 +158,16 @@ long peakKb(const std::vector<Sample>& samples, size_t from, size_t to) {
     return peak;
 }
 
+/// The jumper's tilt replay without its checks (it is played in this process again and again,
+/// where another run before it may have drawn from the game's random numbers).
+std::string jumperReplay() {
+    std::istringstream in(fileText(kSource + "/tests/e2e/jumper-climb.cubby"));
+    std::string out;
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("expect", 0) != 0) out += line + "\n";
+    return out;
+}
+
 /// Taps over the ninja garden's holes (landscape screen points) for `seconds`.
 std::string ninjaTaps(int seconds) {
     const char* points[] = {"300 260", "480 260", "660 260", "820 260",
@@ -180,7 +191,7 @@ struct Game {
 
 const std::vector<Game>& games() {
     static const std::vector<Game> list = {
-        {"jumper", [] { return fileText(kSource + "/tests/e2e/jumper-climb.cubby"); }},
+        {"jumper", jumperReplay},
         {"ninja-normal", [] { return ninjaMode("btn-modes-normal"); }},
         {"ninja-timer", [] { return ninjaMode("btn-modes-timer"); }},
         {"ninja-hostage", [] { return ninjaMode("btn-modes-hostage"); }},
@@ -229,6 +240,7 @@ void BM_SteadyPlay(benchmark::State& state, size_t which) {
     state.counters["texts_after"] = static_cast<double>(e.texts - b.texts);
     state.counters["rasters_after"] = static_cast<double>(e.rasters - b.rasters);
     state.counters["peak_rss_mb"] = static_cast<double>(peak) / 1024;
+    state.counters["pictures_mb"] = static_cast<double>(e.pictureBytes) / (1 << 20);
     state.SetLabel(a.scene);
 }
 
@@ -248,7 +260,7 @@ long bareWindowPeakKb() {
 void BM_JumperReplayMemory(benchmark::State& state) {
     const char* m = std::getenv("CUBBY_BENCH_MINUTES");
     const double minutes = m && *m ? std::atof(m) : 10;
-    const std::string replay = fileText(kSource + "/tests/e2e/jumper-climb.cubby");
+    const std::string replay = jumperReplay();
     std::vector<Sample> samples;
     long afterFirst = 0;
     int replays = 0;
@@ -280,12 +292,14 @@ void BM_EverySceneThreeTimes(benchmark::State& state) {
         "MainScene"};
     std::vector<Sample> samples;
     std::vector<long> afterRound;
+    std::vector<size_t> picturesAfter;
     bool ran = withGame(state, [&](WindowGame& game) -> const char* {
         for (int round = 0; round < 3; ++round) {
             std::string script;
             for (const std::string& s : scenes) script += "scene " + s + "\nwait 5\n";
             if (game.play(script, samples) != 0) return "a scene did not run";
             afterRound.push_back(samples.back().rssKb);
+            picturesAfter.push_back(samples.back().pictureBytes);
         }
         return nullptr;
     });
@@ -295,6 +309,14 @@ void BM_EverySceneThreeTimes(benchmark::State& state) {
     for (size_t i = 0; i < afterRound.size(); ++i)
         state.counters["rss_round" + std::to_string(i + 1) + "_mb"] =
             static_cast<double>(afterRound[i]) / 1024;
+    state.counters["pictures_end_mb"] = static_cast<double>(picturesAfter.back()) / (1 << 20);
+    // Each scene's largest resident memory, any round.
+    for (const std::string& scene : scenes) {
+        long most = 0;
+        for (const Sample& x : samples)
+            if (x.scene == scene) most = std::max(most, x.rssKb);
+        state.counters["peak_" + scene + "_mb"] = static_cast<double>(most) / 1024;
+    }
     state.counters["rss_peak_mb"] = static_cast<double>(peak) / 1024;
     state.counters["bare_peak_mb"] = static_cast<double>(floor) / 1024;
     if (floor > 0)

@@ -74,6 +74,32 @@ void SdlRenderAtlas::pageTextures(std::vector<SDL_Texture*>& out) const {
         if (p.texture) out.push_back(p.texture);
 }
 
+int SdlRenderAtlas::pageCount() const {
+    return static_cast<int>(
+        std::count_if(pages_.begin(), pages_.end(), [](const Page& p) { return p.texture; }));
+}
+
+void SdlRenderAtlas::freePage(Page& p) {
+    if (p.texture) SDL_DestroyTexture(p.texture);
+    p.texture = nullptr;
+    p.size = 0;
+    p.skyline.clear();
+    p.used = false;
+    p.live = p.filled = 0;
+    ++p.generation;
+}
+
+SdlRenderAtlas::Page* SdlRenderAtlas::newPage() {
+    auto freed = std::find_if(pages_.begin(), pages_.end(), [](const Page& p) { return !p.texture; });
+    if (freed == pages_.end() && static_cast<int>(pages_.size()) >= maxPages_) return nullptr;
+    Page fresh;
+    if (freed != pages_.end()) fresh.generation = freed->generation + 1;
+    if (!makePage(fresh, canGrow_ ? std::min(kFirstPageSize, size_) : size_)) return nullptr;
+    if (freed != pages_.end()) return &(*freed = fresh);
+    pages_.push_back(fresh);
+    return &pages_.back();
+}
+
 void SdlRenderAtlas::clear() {
     for (Page& p : pages_)
         if (p.texture) SDL_DestroyTexture(p.texture);
@@ -82,13 +108,14 @@ void SdlRenderAtlas::clear() {
 
 bool SdlRenderAtlas::fits(int w, int h) const {
     // Big pictures (room backgrounds, tall props) are drawn alone anyway; packing them would
-    // only crowd out the small ones and grow the page to its largest size.
-    return w + 2 * kPadding <= size_ / 4 && h + 2 * kPadding <= size_ / 4;
+    // only crowd out the small ones and fill the pages.
+    return w + 2 * kPadding <= size_ / 2 && h + 2 * kPadding <= size_ / 2;
 }
 
 void SdlRenderAtlas::resetPage(Page& p) {
     p.skyline.assign(1, {0, 0, p.size});
     p.used = false;
+    p.live = p.filled = 0;
     ++p.generation;
     // The white block first, in the top-left corner.
     std::vector<Uint32> white(static_cast<size_t>(kWhite * kWhite), 0xffffffffu);
@@ -216,25 +243,22 @@ bool SdlRenderAtlas::add(SDL_Surface* picture, uint64_t frame, AtlasSlot& out) {
     int w = picture->w + 2 * kPadding, h = picture->h + 2 * kPadding;
     int index = -1, x = 0, y = 0;
     for (size_t i = 0; i < pages_.size() && index < 0; ++i)
-        if (place(pages_[i], w, h, x, y)) index = static_cast<int>(i);
+        if (pages_[i].texture && place(pages_[i], w, h, x, y)) index = static_cast<int>(i);
     // Then a page that can still grow, doubling it until the picture fits.
     for (size_t i = 0; i < pages_.size() && index < 0; ++i)
-        while (index < 0 && grow(pages_[i]))
+        while (index < 0 && pages_[i].texture && grow(pages_[i]))
             if (place(pages_[i], w, h, x, y)) index = static_cast<int>(i);
-    if (index < 0 && static_cast<int>(pages_.size()) < maxPages_) {
-        Page p;
-        if (makePage(p, canGrow_ ? std::min(kFirstPageSize, size_) : size_)) {
-            pages_.push_back(p);
-            Page& fresh = pages_.back();
-            bool placed = place(fresh, w, h, x, y);
-            while (!placed && grow(fresh)) placed = place(fresh, w, h, x, y);
-            if (placed) index = static_cast<int>(pages_.size()) - 1;
+    if (index < 0) {
+        if (Page* fresh = newPage()) {
+            bool placed = place(*fresh, w, h, x, y);
+            while (!placed && grow(*fresh)) placed = place(*fresh, w, h, x, y);
+            if (placed) index = static_cast<int>(fresh - pages_.data());
         }
     }
-    if (index < 0 && !pages_.empty()) {
+    if (index < 0 && pageCount() > 0) {
         // Every page is full: empty the one used longest ago.
         auto lru = std::min_element(pages_.begin(), pages_.end(), [](const Page& a, const Page& b) {
-            return a.lastUsed < b.lastUsed;
+            return (a.texture ? a.lastUsed : UINT64_MAX) < (b.texture ? b.lastUsed : UINT64_MAX);
         });
         resetPage(*lru);
         if (place(*lru, w, h, x, y)) index = static_cast<int>(lru - pages_.begin());
@@ -248,6 +272,8 @@ bool SdlRenderAtlas::add(SDL_Surface* picture, uint64_t frame, AtlasSlot& out) {
     SDL_FreeSurface(ex);
     if (!ok) return false;
     p.lastUsed = frame;
+    p.live += static_cast<size_t>(w) * static_cast<size_t>(h);
+    p.filled += static_cast<size_t>(w) * static_cast<size_t>(h);
     out = {index, p.generation, x + kPadding, y + kPadding, picture->w, picture->h};
     return true;
 }
@@ -271,6 +297,12 @@ AtlasRegion SdlRenderAtlas::use(AtlasPicture& p, uint64_t frame) {
 }
 
 void SdlRenderAtlas::release(AtlasPicture& p) {
+    if (alive(p.slot)) {
+        Page& page = pages_[static_cast<size_t>(p.slot.page)];
+        const size_t area = static_cast<size_t>(p.slot.w + 2 * kPadding) *
+                            static_cast<size_t>(p.slot.h + 2 * kPadding);
+        page.live -= std::min(page.live, area);
+    }
     if (p.surface) SDL_FreeSurface(p.surface);
     p.surface = nullptr;
     p.slot = {};
@@ -306,23 +338,23 @@ bool SdlRenderAtlas::isPage(const SDL_Texture* t) const {
 AtlasRegion SdlRenderAtlas::white(SDL_Texture* page) {
     const Page* p = nullptr;
     for (const Page& q : pages_)
-        if (q.texture && q.texture == page) p = &q;
-    if (!p) {
-        if (pages_.empty()) {
-            Page fresh;
-            if (!makePage(fresh, canGrow_ ? std::min(kFirstPageSize, size_) : size_)) return {};
-            pages_.push_back(fresh);
-        }
-        p = &pages_.front();
-    }
+        if (q.texture && (q.texture == page || !p)) p = &q;
+    if (!p) p = newPage();
+    if (!p) return {};
     float c = (kWhite / 2.0f) / static_cast<float>(p->size);
     return {p->texture, c, c, c, c};
 }
 
 void SdlRenderAtlas::dropUnused(uint64_t frame, uint64_t keepFrames) {
-    // Emptied, not destroyed: the slots of its pictures go stale and they come back when drawn.
+    // Freed: the slots of its pictures go stale and they come back when drawn.
     for (Page& p : pages_)
-        if (frame - p.lastUsed > keepFrames && p.used) resetPage(p);
+        if (p.texture && ((frame - p.lastUsed > keepFrames && p.used) || (p.used && p.live == 0)))
+            freePage(p);
+}
+
+void SdlRenderAtlas::compact() {
+    for (Page& p : pages_)
+        if (p.texture && p.used && p.live * 2 < p.filled) freePage(p);
 }
 
 }  // namespace cubby::sdl

@@ -6,7 +6,11 @@
 // need no texture switch either. Pages start small (a room needs a few megabytes of pictures,
 // not 16 MB a page) and double in size, keeping what they hold, until they reach the largest
 // size; then a new page is started. When every page is full, the least recently used page is
-// emptied and whatever lived there is put back the next time it is drawn.
+// emptied and whatever lived there is put back the next time it is drawn. Each page counts the
+// pictures still kept in it: a page left with none is freed, and one whose pictures were mostly
+// released (a scene was left) is freed too when asked to compact, its remaining pictures put
+// back closely packed in a new small page the next time they are drawn. So the pages hold what
+// is shown now, not everything that was ever shown.
 #pragma once
 
 #include <cstddef>
@@ -68,8 +72,8 @@ class SdlRenderAtlas {
     SdlRenderAtlas(const SdlRenderAtlas&) = delete;
     SdlRenderAtlas& operator=(const SdlRenderAtlas&) = delete;
 
-    /// Whether a picture of this size is packed at all: up to a quarter of the largest page a
-    /// side (bigger ones get their own texture).
+    /// Whether a picture of this size is packed at all: up to half the largest page a side
+    /// (bigger ones get their own texture).
     bool fits(int w, int h) const;
     /// Copies a picture (any pixel format) into a page; false when it does not fit or the
     /// renderer refused.
@@ -80,8 +84,8 @@ class SdlRenderAtlas {
     /// The picture's place for drawing this frame, putting it back in a page if it was moved
     /// out; an empty region when no page could take it.
     AtlasRegion use(AtlasPicture& p, uint64_t frame);
-    /// Frees the kept picture.
-    static void release(AtlasPicture& p);
+    /// Frees the kept picture and its place in its page.
+    void release(AtlasPicture& p);
     /// Frees the kept pixels only, leaving the picture where it is in its page; once the page
     /// is emptied the owner must keep() the pixels again before use().
     static void forgetPixels(AtlasPicture& p);
@@ -93,14 +97,23 @@ class SdlRenderAtlas {
     /// A white texel for flat colour, preferably on `page` (the texture drawn last).
     AtlasRegion white(SDL_Texture* page);
     bool isPage(const SDL_Texture* t) const;
-    /// Frees pages nothing was drawn from for `keepFrames` frames.
+    /// Frees pages nothing was drawn from for `keepFrames` frames, and pages left with no
+    /// picture.
     void dropUnused(uint64_t frame, uint64_t keepFrames);
+    /// Also frees pages whose pictures were mostly released (less than half of what was put in
+    /// them is still kept there): their pictures come back, packed closely, when drawn next.
+    void compact();
     void clear();
-    int pageCount() const { return static_cast<int>(pages_.size()); }
+    /// Pages in use (with a texture).
+    int pageCount() const;
     /// The pages' textures (render targets), appended to `out`.
     void pageTextures(std::vector<SDL_Texture*>& out) const;
-    /// The side of page `i` in pixels (pages grow, see above).
+    /// The side of page `i` in pixels (pages grow, see above; 0 for a freed one).
     int pageSize(int i) const { return pages_[static_cast<size_t>(i)].size; }
+    /// Pixels of page `i` taken by pictures still kept there, and by every picture put there
+    /// since it was last emptied (padding included).
+    size_t livePixels(int i) const { return pages_[static_cast<size_t>(i)].live; }
+    size_t filledPixels(int i) const { return pages_[static_cast<size_t>(i)].filled; }
     /// Bytes the pages' textures take (4 a pixel).
     size_t pageBytes() const;
 
@@ -115,6 +128,7 @@ class SdlRenderAtlas {
         std::vector<Segment> skyline;
         bool used = false;  // holds a picture (not only the white block)
         uint64_t lastUsed = 0;
+        size_t live = 0, filled = 0;  // see livePixels()
     };
     bool place(Page& p, int w, int h, int& x, int& y);
     bool makePage(Page& p, int size);
@@ -122,6 +136,10 @@ class SdlRenderAtlas {
     /// when the renderer cannot copy textures.
     bool grow(Page& p);
     void resetPage(Page& p);
+    /// Destroys the page's texture; its slots go stale and the place can take a new page.
+    void freePage(Page& p);
+    /// A new page (in a freed place when there is one); null when no more may be made.
+    Page* newPage();
 
     SDL_Renderer* renderer_;
     int size_;  // the largest page

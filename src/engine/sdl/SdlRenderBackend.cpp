@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <span>
@@ -10,6 +14,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/sdl/SdlPictureCache.h"
 
 namespace cubby::sdl {
@@ -69,9 +74,18 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer)
     // compare the cached layer with).
     const char* off = SDL_getenv("CUBBY_NO_LAYER_CACHE");
     layerOn_ = SDL_RenderTargetSupported(renderer) == SDL_TRUE && !(off && *off && *off != '0');
+    sceneListener_ = SceneManager::get().addSceneLoaded([this](SceneInfo&) { framesSinceScene_ = 0; });
+#if defined(__GLIBC__)
+    // Pictures' pixels (here and in the graphics driver, which keeps textures in memory on a
+    // software renderer) are blocks of a megabyte and more: mapped apart, each is given back
+    // to the system when it is freed. Left to glibc, the threshold rises after the first big
+    // free and later ones stay in the heap, never returned.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
+    SceneManager::get().removeSceneLoaded(sceneListener_);
     if (layer_) SDL_DestroyTexture(layer_);
 }
 
@@ -147,6 +161,11 @@ void SdlRenderBackend::spoilTargets() {
         SDL_RenderClear(renderer_);
     }
     SDL_SetRenderTarget(renderer_, before);
+}
+
+size_t SdlRenderBackend::pictureBytes() {
+    return textures_.atlas().pageBytes() + textures_.ownTextureBytes() + textures_.keptBytes() +
+           static_cast<size_t>(layer_ ? layerW_ * layerH_ * 4 : 0);
 }
 
 void SdlRenderBackend::setLayerCache(bool on) {
@@ -497,6 +516,20 @@ void SdlRenderBackend::text(const DrawCommand& c, float scale) {
 void SdlRenderBackend::endFrame() {
     textures_.endFrame();
     texts_.endFrame();
+    if (framesSinceScene_ >= 0 && ++framesSinceScene_ >= kSceneSettleFrames) {
+        // The scene left behind: its pictures and texts go now, not when they time out, and
+        // the atlas pages they leave sparse are freed (what is shown comes back packed).
+        const auto frames = static_cast<uint64_t>(kSceneSettleFrames);
+        texts_.forgetUnused(frames, frames);
+        textures_.forgetUnused(frames);
+        textures_.atlas().compact();
+#if defined(__GLIBC__)
+        // Loading the scene and drawing it the first time freed much (its files, the scene
+        // before it, the driver's work): the free pages go back to the system.
+        malloc_trim(0);
+#endif
+        framesSinceScene_ = -1;
+    }
 }
 
 }  // namespace cubby::sdl

@@ -35,8 +35,11 @@ class SdlRenderBackend {
 
     /// Clears to the list's background and draws every command (no present).
     void draw(const DrawList& list);
-    /// Frees what the last frames no longer use.
+    /// Frees what the last frames no longer use; half a second after a scene was loaded, every
+    /// picture and text it has not drawn since (the scene left behind).
     void endFrame();
+    /// Frames after a scene is loaded at which what it has not drawn is freed.
+    static constexpr int kSceneSettleFrames = 30;
 
     SdlRenderTextures& textures() { return textures_; }
     SdlTextCache& texts() { return texts_; }
@@ -52,6 +55,9 @@ class SdlRenderBackend {
     /// Textures made so far (every one the drawing makes: atlas pages, big pictures and texts,
     /// the still layer); steady play makes none.
     static uint64_t texturesMade() { return texturesCreated(); }
+    /// Bytes of the pictures the drawing holds: atlas pages, pictures' own textures, pixels kept
+    /// to refill the atlas, and the still layer (4 a pixel; benchmarks).
+    size_t pictureBytes();
     /// Times the still layer was drawn.
     int layersMade() const { return layersMade_; }
     /// Turns the still layer on or off (on by default where render targets work).
@@ -109,6 +115,8 @@ class SdlRenderBackend {
     std::vector<char> visible_;
     SDL_Texture* layer_ = nullptr;
     int layerW_ = 0, layerH_ = 0;
+    int sceneListener_ = -1;
+    int framesSinceScene_ = -1;  // -1: no scene loaded since the last release
 };
 
 }  // namespace cubby::sdl

@@ -22,9 +22,11 @@ constexpr uint64_t kKeepFrames = 600;
 constexpr int kMaxSide = 4096;
 // Raster sizes step by 2^(1/4): at most 19% larger than asked, a few sizes per octave.
 constexpr float kStepsPerOctave = 4;
-// Atlas pages: growing up to 2048 square (16 MB each), at most four.
-constexpr int kPageSize = 2048;
-constexpr int kMaxPages = 4;
+// Atlas pages: growing up to 1024 square (4 MB each), at most eight. Bigger pages would hold a
+// room's pictures in fewer textures but cost 16 MB as soon as a room needs a little more than
+// 4 MB, and twice that while a page grows.
+constexpr int kPageSize = 1024;
+constexpr int kMaxPages = 8;
 // An opaque picture this big or bigger gets its own texture, drawn without blending.
 constexpr int kOwnOpaqueArea = 256 * 256;
 // Exact sizes an opaque picture may be rasterised at before it falls back to the steps.
@@ -230,7 +232,7 @@ SdlRenderTextures::~SdlRenderTextures() {
 void SdlRenderTextures::drop(Entry& e) {
     if (e.own) SDL_DestroyTexture(e.own);
     e.own = nullptr;
-    SdlRenderAtlas::release(e.picture);
+    atlas_.release(e.picture);
 }
 
 void SdlRenderTextures::clear() {
@@ -445,11 +447,9 @@ AtlasRegion SdlRenderTextures::get(const Sprite& sprite, Vec2 out) {
     return r.texture ? r : placeholder();
 }
 
-void SdlRenderTextures::endFrame() {
-    ++frame_;
-    if (frame_ % 60 != 0) return;
+void SdlRenderTextures::forgetUnused(uint64_t frames) {
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (frame_ - it->second.lastUsed > kKeepFrames) {
+        if (frame_ - it->second.lastUsed > frames) {
             drop(it->second);
             it = textures_.erase(it);
         } else {
@@ -457,6 +457,11 @@ void SdlRenderTextures::endFrame() {
         }
     }
     atlas_.dropUnused(frame_, kKeepFrames);
+}
+
+void SdlRenderTextures::endFrame() {
+    ++frame_;
+    if (frame_ % 60 == 0) forgetUnused(kKeepFrames);
 }
 
 }  // namespace cubby::sdl

@@ -5,7 +5,7 @@
 // A picture that is opaque everywhere (a room's background) is rasterised at exactly the size
 // it is shown, gets a texture of its own when it is big and is drawn without blending; one that
 // keeps changing size falls back to the steps after a few sizes.
-// Pictures up to a quarter of a page a side are packed into the atlas (SdlRenderAtlas.h) so that
+// Pictures up to half a page a side (512 pixels) are packed into the atlas (SdlRenderAtlas.h) so that
 // drawing them needs no texture switches; bigger ones get a texture of their own.
 // Rasterised pictures are kept on disk too (SdlPictureCache.h), so a warm start rasterises none.
 // A picture that cannot be read is drawn as a magenta-and-white checker, with one log line.
@@ -55,6 +55,9 @@ class SdlRenderTextures {
     const SdlPictureCache& diskCache() const { return disk_; }
     /// Ends a frame: textures unused for a while are freed.
     void endFrame();
+    /// Frees the pictures not drawn in the last `frames` frames (a scene was left) and the atlas
+    /// pages they leave empty or sparse.
+    void forgetUnused(uint64_t frames);
     /// Drops every texture (the renderer is going away, or the driver lost them).
     void clear();
 

@@ -77,7 +77,7 @@ SdlTextCache::~SdlTextCache() {
 void SdlTextCache::drop(Picture& p) {
     if (p.own) SDL_DestroyTexture(p.own);
     p.own = nullptr;
-    SdlRenderAtlas::release(p.picture);
+    atlas_.release(p.picture);
 }
 
 AtlasRegion SdlTextCache::regionOf(Picture& p) {
@@ -126,6 +126,8 @@ SdlTextCache::Font* SdlTextCache::font(const std::string& path, int size) {
     Font& made = fonts_[key];
     made.font = f;
     made.lastUsed = frame_;
+    // The digits at once: a counter in this size then renders nothing while it counts.
+    for (uint32_t digit = '0'; digit <= '9'; ++digit) glyph(made, digit);
     return &made;
 }
 
@@ -246,12 +248,10 @@ const SdlTextCache::Layout* SdlTextCache::get(const std::string& fontPath, int s
     return &(texts_[Key{fontPath, size, justify, text}] = std::move(made));
 }
 
-void SdlTextCache::endFrame() {
-    ++frame_;
-    if (frame_ % 30 != 0) return;
+void SdlTextCache::forgetUnused(uint64_t frames, uint64_t fontFrames) {
     // Texts first: a font size is never forgotten while a text laid out from it is kept.
     for (auto it = texts_.begin(); it != texts_.end();) {
-        if (frame_ - it->second.lastUsed > kKeepFrames) {
+        if (frame_ - it->second.lastUsed > frames) {
             if (it->second.run) drop(*it->second.run);
             it = texts_.erase(it);
         } else {
@@ -259,7 +259,7 @@ void SdlTextCache::endFrame() {
         }
     }
     for (auto it = fonts_.begin(); it != fonts_.end();) {
-        if (frame_ - it->second.lastUsed > kKeepFontFrames) {
+        if (frame_ - it->second.lastUsed > fontFrames) {
             for (auto& [cp, g] : it->second.glyphs) drop(g);
             TTF_CloseFont(it->second.font);
             it = fonts_.erase(it);
@@ -267,6 +267,11 @@ void SdlTextCache::endFrame() {
             ++it;
         }
     }
+}
+
+void SdlTextCache::endFrame() {
+    ++frame_;
+    if (frame_ % 30 == 0) forgetUnused(kKeepFrames, kKeepFontFrames);
 }
 
 }  // namespace cubby::sdl

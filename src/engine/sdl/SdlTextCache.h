@@ -8,8 +8,10 @@
 // A text in a script whose letters join or reorder (Arabic, Hebrew, the Indic scripts, combining
 // marks) cannot be drawn glyph by glyph: it is rendered whole, as a run, once per (font, size,
 // alignment, text), and kept in the atlas the same way (`renderRun`, where shaping belongs).
-// Layouts and runs unused for two seconds are forgotten, a font size's glyphs after ten. A
-// missing font logs one line and its texts are not drawn.
+// A font size's digits are rendered as soon as it is opened. Layouts and runs unused for two
+// seconds are forgotten, a font size's glyphs after ten, and whatever a newly loaded scene has not
+// drawn in its first half second (SdlRenderBackend::endFrame). A missing font logs one line and
+// its texts are not drawn.
 #pragma once
 
 #include <cstdint>
@@ -67,6 +69,9 @@ class SdlTextCache {
     /// an empty region when no page could take it.
     AtlasRegion regionOf(Picture& p);
     void endFrame();
+    /// Forgets the texts not drawn in the last `frames` frames, and the font sizes (with their
+    /// glyphs) none was drawn in for `fontFrames`.
+    void forgetUnused(uint64_t frames, uint64_t fontFrames);
     void clear();
     /// Pictures rendered so far: glyphs and runs (a bench shows a changing counter adds none).
     uint64_t renderCount() const { return renderCount_; }
@@ -89,7 +94,7 @@ class SdlTextCache {
     bool renderRun(Font& f, int justify, const std::string& text, Layout& out);
     /// Takes the surface (freed here) as the picture's pixels.
     bool keep(SDL_Surface* s, Picture& p);
-    static void drop(Picture& p);
+    void drop(Picture& p);
 
     SDL_Renderer* renderer_;
     SdlRenderAtlas& atlas_;
