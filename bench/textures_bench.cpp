@@ -158,10 +158,10 @@ long peakKb(const std::vector<Sample>& samples, size_t from, size_t to) {
     return peak;
 }
 
-/// The jumper's tilt replay without its checks (it is played in this process again and again,
-/// where another run before it may have drawn from the game's random numbers).
-std::string jumperReplay() {
-    std::istringstream in(fileText(kSource + "/tests/e2e/jumper-climb.cubby"));
+/// A replay from tests/e2e without its checks (it is played in this process, perhaps again and
+/// again, where another run before it may have drawn from the game's random numbers).
+std::string replay(const std::string& name) {
+    std::istringstream in(fileText(kSource + "/tests/e2e/" + name));
     std::string out;
     for (std::string line; std::getline(in, line);)
         if (line.rfind("expect", 0) != 0) out += line + "\n";
@@ -191,14 +191,14 @@ struct Game {
 
 const std::vector<Game>& games() {
     static const std::vector<Game> list = {
-        {"jumper", jumperReplay},
+        {"jumper", [] { return replay("jumper-climb.cubby"); }},
         {"ninja-normal", [] { return ninjaMode("btn-modes-normal"); }},
         {"ninja-timer", [] { return ninjaMode("btn-modes-timer"); }},
         {"ninja-hostage", [] { return ninjaMode("btn-modes-hostage"); }},
-        {"fairy", [] { return fileText(kSource + "/tests/e2e/fairy-climb.cubby"); }},
+        {"fairy", [] { return replay("fairy-climb.cubby"); }},
         {"bubble-pop",
          [] {
-             std::string s = fileText(kSource + "/tests/e2e/minigame2-bubbles.cubby");
+             std::string s = replay("minigame2-bubbles.cubby");
              for (int i = 0; i < 60; ++i)
                  s += "tap //Bubble" + std::to_string(1 + i % 6) + "\nwait 0.5\n";
              return s;
@@ -260,14 +260,14 @@ long bareWindowPeakKb() {
 void BM_JumperReplayMemory(benchmark::State& state) {
     const char* m = std::getenv("CUBBY_BENCH_MINUTES");
     const double minutes = m && *m ? std::atof(m) : 10;
-    const std::string replay = jumperReplay();
+    const std::string jumper = replay("jumper-climb.cubby");
     std::vector<Sample> samples;
     long afterFirst = 0;
     int replays = 0;
     auto t0 = std::chrono::steady_clock::now();
     bool ran = withGame(state, [&](WindowGame& game) -> const char* {
         while (static_cast<double>(samples.size()) < minutes * 3600) {
-            if (game.play(replay, samples) != 0) return "the replay did not run to its end";
+            if (game.play(jumper, samples) != 0) return "the replay did not run to its end";
             if (++replays == 1) afterFirst = samples.back().rssKb;
         }
         return nullptr;

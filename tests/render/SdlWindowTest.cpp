@@ -21,6 +21,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteLoader.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/sdl/SdlDriver.h"
 #include "engine/sdl/SdlRenderBackend.h"
 #include "engine/sdl/SdlRenderTextures.h"
@@ -454,6 +455,53 @@ TEST_F(DummyWindow, AMostlyEmptyPictureIsDrawnAsItsPartsWithTheSamePixels) {
     size_t apart = 0;
     for (size_t i = 0; i < parts.size(); ++i) apart += parts[i] != whole[i];
     EXPECT_EQ(apart, 0u) << "pixels that the parts drew differently";
+
+// A scene's pictures go when it is left, and the atlas pages with them: half a second after a
+// scene is loaded, what it has not drawn is freed and a page left mostly empty is freed too, its
+// remaining pictures put back in a small page; a picture unused for ten seconds goes with its page.
+TEST_F(DummyWindow, PicturesOfASceneLeftBehindAreFreedWithTheirPages) {
+    auto& backend = window.backend();
+    auto& tex = backend.textures();
+    auto& atlas = tex.atlas();
+    auto badge = Assets::load<Sprite>("art/render/badge.svg");
+    ASSERT_TRUE(badge);
+    std::string err;
+    ASSERT_TRUE(SceneManager::get().loadBuildList(err)) << err;
+    // Half the logical size: a picture's output pixels are half its logical size.
+    SDL_SetWindowSize(window.sdlWindow(), 270, 480);
+    window.pollEvents();
+    auto frames = [&](int n, const std::vector<Vec2>& sizes) {
+        for (int i = 0; i < n; ++i) {
+            DrawList list;
+            for (Vec2 s : sizes) list.add(quadAt(10, 10, s.x, s.y, Color::white(), badge.get()));
+            backend.draw(list);
+            backend.endFrame();
+        }
+    };
+    const size_t firstPage = static_cast<size_t>(sdl::SdlRenderAtlas::kFirstPageSize) *
+                             sdl::SdlRenderAtlas::kFirstPageSize * 4;
+    // The first scene's pictures fill a page grown past the first size.
+    ASSERT_TRUE(SceneManager::get().loadSceneNow("Boot"));
+    frames(40, {{100, 50}, {840, 420}, {680, 340}, {560, 280}, {460, 230}});
+    EXPECT_EQ(tex.textureCount(), 5u);
+    ASSERT_EQ(atlas.pageCount(), 1);
+    EXPECT_GT(atlas.pageBytes(), firstPage);
+    // The next scene shows only the smallest: the rest are freed once it has settled, and so is
+    // the big page; the small picture is drawn from a new page of the first size, put back from
+    // the pixels kept (no raster).
+    ASSERT_TRUE(SceneManager::get().loadSceneNow("Second"));
+    uint64_t textures = sdl::SdlRenderBackend::texturesMade();
+    frames(sdl::SdlRenderBackend::kSceneSettleFrames + 1, {{100, 50}});
+    EXPECT_EQ(tex.textureCount(), 1u);
+    EXPECT_EQ(atlas.pageCount(), 1);
+    EXPECT_EQ(atlas.pageBytes(), firstPage);
+    EXPECT_EQ(sdl::SdlRenderBackend::texturesMade(), textures + 1) << "the new small page";
+    EXPECT_EQ(tex.rasterCount(), 5u);
+    // Nothing drawn for ten seconds: no picture and no page is left.
+    frames(660, {});
+    EXPECT_EQ(tex.textureCount(), 0u);
+    EXPECT_EQ(atlas.pageCount(), 0);
+    EXPECT_EQ(atlas.pageBytes(), 0u);
 }
 
 // The backend checks pictures itself before SDL_image sees them, even when a sprite was not sized
