@@ -113,9 +113,10 @@ class WindowGame {
             if (eachFrame) eachFrame(samples.size());
             cubby::runFrame(*driver_, driver_->nextFrame());
             auto& b = window_.backend();
-            samples.push_back({cubby::sdl::SdlRenderBackend::texturesMade(), b.texts().renderCount(),
-                               b.textures().rasterCount(), residentKb(0, "VmRSS:"),
-                               b.pictureBytes(), cubby::SceneManager::get().activeSceneName()});
+            samples.push_back({cubby::sdl::SdlRenderBackend::texturesMade(),
+                               b.texts().renderCount(), b.textures().rasterCount(),
+                               residentKb(0, "VmRSS:"), b.pictureBytes(),
+                               cubby::SceneManager::get().activeSceneName()});
         };
         hooks.takeSounds = [] { return cubby::AudioSystem::takeStartedClips(); };
         std::ostringstream out, err;
@@ -173,8 +174,7 @@ std::string ninjaTaps(int seconds) {
     const char* points[] = {"300 260", "480 260", "660 260", "820 260",
                             "220 420", "480 420", "740 420"};
     std::string s;
-    for (int i = 0; i < seconds * 3; ++i)
-        s += std::string("tap ") + points[i % 7] + "\nwait 0.3\n";
+    for (int i = 0; i < seconds * 3; ++i) s += std::string("tap ") + points[i % 7] + "\nwait 0.3\n";
     return s;
 }
 
@@ -287,9 +287,9 @@ BENCHMARK(BM_JumperReplayMemory)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_EverySceneThreeTimes(benchmark::State& state) {
     const std::vector<std::string> scenes = {
-        "MainRoom", "BedRoom",  "BathRoom",  "PlayGround", "Gym",      "Texture",
-        "Main",     "MenuScene", "GameScene", "FairyGame", "MiniGame2", "MiniGamesScene",
-        "MainScene"};
+        "MainRoom",  "BedRoom",        "BathRoom",  "PlayGround", "Gym",
+        "Texture",   "Main",           "MenuScene", "GameScene",  "FairyGame",
+        "MiniGame2", "MiniGamesScene", "MainScene"};
     std::vector<Sample> samples;
     std::vector<long> afterRound;
     std::vector<size_t> picturesAfter;

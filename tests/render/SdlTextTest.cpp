@@ -71,13 +71,13 @@ TEST_F(SoftwareText, GlyphsDrawTheSamePixelsAsTheWholeTextRenderedAtOnce) {
     const Case cases[] = {
         {"250", 31, 0},
         {"Score: 1234", 20, 0},
-        {"jump jig", 12, 0},            // a glyph that reaches left of the pen, first and inside
-        {"Wärme, ça £5", 24, 0},        // letters outside ASCII
-        {"two  spaces ", 18, 0},        // spaces only move the pen
+        {"jump jig", 12, 0},              // a glyph that reaches left of the pen, first and inside
+        {"Wärme, ça £5", 24, 0},          // letters outside ASCII
+        {"two  spaces ", 18, 0},          // spaces only move the pen
         {"Best 205 m\nCoins 12", 20, 1},  // lines centred in the widest, rounding half up
         {"Best 205 m\nCoins 12", 20, 2},
-        {"ab\ncdefgh\nij", 12, 0},      // the last line's descender sets the height
-        {"Über\n\nÉté", 27, 1},         // an empty line, capitals with accents
+        {"ab\ncdefgh\nij", 12, 0},  // the last line's descender sets the height
+        {"Über\n\nÉté", 27, 1},     // an empty line, capitals with accents
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.text);
@@ -115,8 +115,8 @@ TEST_F(SoftwareText, GlyphsDrawTheSamePixelsAsTheWholeTextRenderedAtOnce) {
 TEST_F(SoftwareText, ACounterChangingEveryFrameRendersAndMakesNothingNewOnceItsDigitsAreIn) {
     auto& texts = backend->texts();
     auto frame = [&](int n) {
-        backend->draw(textAt("Height: " + std::to_string(n) + " m", 28, TextAlign::UpperLeft, 20,
-                             20));
+        backend->draw(
+            textAt("Height: " + std::to_string(n) + " m", 28, TextAlign::UpperLeft, 20, 20));
         backend->endFrame();
     };
     // Every digit and letter of the counter once.
@@ -151,7 +151,7 @@ TEST_F(SoftwareText, TextsInScriptsWhoseLettersJoinAreRenderedWhole) {
     };
     const Case cases[] = {
         {"Score 250", false},
-        {"Été à Noël £5 €", false},       // precomposed accents need no shaping
+        {"Été à Noël £5 €", false},                          // precomposed accents need no shaping
         {"\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7", true},  // Arabic
         {"\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D", true},          // Hebrew
         {"e\xCC\x81t\xC3\xA9", true},                        // e and a combining acute

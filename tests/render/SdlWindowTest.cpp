@@ -455,10 +455,12 @@ TEST_F(DummyWindow, AMostlyEmptyPictureIsDrawnAsItsPartsWithTheSamePixels) {
     size_t apart = 0;
     for (size_t i = 0; i < parts.size(); ++i) apart += parts[i] != whole[i];
     EXPECT_EQ(apart, 0u) << "pixels that the parts drew differently";
+}
 
-// A scene's pictures go when it is left, and the atlas pages with them: half a second after a
-// scene is loaded, what it has not drawn is freed and a page left mostly empty is freed too, its
-// remaining pictures put back in a small page; a picture unused for ten seconds goes with its page.
+// A scene's pictures go when it is left, and the atlas pages with them, before the next scene's
+// are made; half a second into a scene, what it drew only at first goes and a page left mostly
+// empty is freed, its remaining pictures put back in a small page; a picture unused for ten
+// seconds goes with its page.
 TEST_F(DummyWindow, PicturesOfASceneLeftBehindAreFreedWithTheirPages) {
     auto& backend = window.backend();
     auto& tex = backend.textures();
@@ -486,17 +488,26 @@ TEST_F(DummyWindow, PicturesOfASceneLeftBehindAreFreedWithTheirPages) {
     EXPECT_EQ(tex.textureCount(), 5u);
     ASSERT_EQ(atlas.pageCount(), 1);
     EXPECT_GT(atlas.pageBytes(), firstPage);
-    // The next scene shows only the smallest: the rest are freed once it has settled, and so is
-    // the big page; the small picture is drawn from a new page of the first size, put back from
-    // the pixels kept (no raster).
+    // The next scene: the first one's pictures are freed as it loads, pages and all, before
+    // any of its own is made; it shows only the smallest, from a page of the first size.
     ASSERT_TRUE(SceneManager::get().loadSceneNow("Second"));
+    EXPECT_EQ(tex.textureCount(), 0u);
+    EXPECT_EQ(atlas.pageBytes(), 0u);
     uint64_t textures = sdl::SdlRenderBackend::texturesMade();
     frames(sdl::SdlRenderBackend::kSceneSettleFrames + 1, {{100, 50}});
     EXPECT_EQ(tex.textureCount(), 1u);
     EXPECT_EQ(atlas.pageCount(), 1);
     EXPECT_EQ(atlas.pageBytes(), firstPage);
     EXPECT_EQ(sdl::SdlRenderBackend::texturesMade(), textures + 1) << "the new small page";
-    EXPECT_EQ(tex.rasterCount(), 5u);
+    // Half a second in, a picture drawn only in the scene's first frames goes too, and the
+    // page it leaves mostly empty; what is still drawn is put back from its kept pixels.
+    ASSERT_TRUE(SceneManager::get().loadSceneNow("Boot"));
+    frames(1, {{100, 50}, {840, 420}});
+    const uint64_t rasters = tex.rasterCount();
+    frames(sdl::SdlRenderBackend::kSceneSettleFrames, {{100, 50}});
+    EXPECT_EQ(tex.textureCount(), 1u);
+    EXPECT_EQ(atlas.pageBytes(), firstPage);
+    EXPECT_EQ(tex.rasterCount(), rasters);
     // Nothing drawn for ten seconds: no picture and no page is left.
     frames(660, {});
     EXPECT_EQ(tex.textureCount(), 0u);

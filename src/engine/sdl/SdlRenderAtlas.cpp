@@ -90,7 +90,8 @@ void SdlRenderAtlas::freePage(Page& p) {
 }
 
 SdlRenderAtlas::Page* SdlRenderAtlas::newPage() {
-    auto freed = std::find_if(pages_.begin(), pages_.end(), [](const Page& p) { return !p.texture; });
+    auto freed =
+        std::find_if(pages_.begin(), pages_.end(), [](const Page& p) { return !p.texture; });
     if (freed == pages_.end() && static_cast<int>(pages_.size()) >= maxPages_) return nullptr;
     Page fresh;
     if (freed != pages_.end()) fresh.generation = freed->generation + 1;
@@ -128,9 +129,9 @@ void SdlRenderAtlas::resetPage(Page& p) {
 
 bool SdlRenderAtlas::makePage(Page& p, int size) {
     // A page that may grow is a render target, so that the bigger page can be drawn from it.
-    p.texture = createTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
-                                  canGrow_ ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC,
-                                  size, size);
+    p.texture =
+        createTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                      canGrow_ ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, size, size);
     if (!p.texture) return false;
     p.size = size;
     SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);

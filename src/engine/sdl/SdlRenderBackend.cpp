@@ -74,7 +74,7 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer)
     // compare the cached layer with).
     const char* off = SDL_getenv("CUBBY_NO_LAYER_CACHE");
     layerOn_ = SDL_RenderTargetSupported(renderer) == SDL_TRUE && !(off && *off && *off != '0');
-    sceneListener_ = SceneManager::get().addSceneLoaded([this](SceneInfo&) { framesSinceScene_ = 0; });
+    sceneListener_ = SceneManager::get().addSceneLoaded([this](SceneInfo&) { sceneLoaded(); });
 #if defined(__GLIBC__)
     // Pictures' pixels (here and in the graphics driver, which keeps textures in memory on a
     // software renderer) are blocks of a megabyte and more: mapped apart, each is given back
@@ -163,6 +163,15 @@ void SdlRenderBackend::spoilTargets() {
     SDL_SetRenderTarget(renderer_, before);
 }
 
+void SdlRenderBackend::sceneLoaded() {
+    // The scene before it is going: its pictures and texts are freed now, so that the two
+    // scenes' are never held at once; what the new one shares with it comes back from the
+    // picture cache on disk (not rasterised again) when it is first drawn.
+    texts_.forgetUnused(0, 0);
+    textures_.forgetUnused(0);
+    framesSinceScene_ = 0;
+}
+
 size_t SdlRenderBackend::pictureBytes() {
     return textures_.atlas().pageBytes() + textures_.ownTextureBytes() + textures_.keptBytes() +
            static_cast<size_t>(layer_ ? layerW_ * layerH_ * 4 : 0);
@@ -183,8 +192,8 @@ float SdlRenderBackend::shoelace(const Vec2* points, size_t n) {
     return std::fabs(a) / 2;
 }
 
-bool SdlRenderBackend::textPlace(const DrawCommand& c, float scale,
-                                 const SdlTextCache::Layout*& t, Rect& at) {
+bool SdlRenderBackend::textPlace(const DrawCommand& c, float scale, const SdlTextCache::Layout*& t,
+                                 Rect& at) {
     if (c.text.empty() || c.color.a <= 0) return false;
     int col = static_cast<int>(c.align) % 3, row = static_cast<int>(c.align) / 3;
     int justify = c.justify == TextJustify::FromAlign ? col : static_cast<int>(c.justify) - 1;
@@ -273,8 +282,7 @@ bool SdlRenderBackend::makeLayer(const DrawList& list, float sx, float sy, float
                                  int h) {
     if (!layer_ || layerW_ != w || layerH_ != h) {
         if (layer_) SDL_DestroyTexture(layer_);
-        layer_ =
-            createTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        layer_ = createTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
         layerW_ = w;
         layerH_ = h;
         if (!layer_) return false;
@@ -517,9 +525,9 @@ void SdlRenderBackend::endFrame() {
     textures_.endFrame();
     texts_.endFrame();
     if (framesSinceScene_ >= 0 && ++framesSinceScene_ >= kSceneSettleFrames) {
-        // The scene left behind: its pictures and texts go now, not when they time out, and
-        // the atlas pages they leave sparse are freed (what is shown comes back packed).
-        const auto frames = static_cast<uint64_t>(kSceneSettleFrames);
+        // What the scene drew only in its first frames goes now, not when it times out, and
+        // the atlas pages left sparse are freed (what is shown comes back packed).
+        const auto frames = static_cast<uint64_t>(kSceneSettleFrames / 2);
         texts_.forgetUnused(frames, frames);
         textures_.forgetUnused(frames);
         textures_.atlas().compact();

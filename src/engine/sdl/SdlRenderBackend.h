@@ -36,7 +36,8 @@ class SdlRenderBackend {
     /// Clears to the list's background and draws every command (no present).
     void draw(const DrawList& list);
     /// Frees what the last frames no longer use; half a second after a scene was loaded, every
-    /// picture and text it has not drawn since (the scene left behind).
+    /// picture and text it has not drawn in the last quarter second, and the atlas pages left
+    /// sparse.
     void endFrame();
     /// Frames after a scene is loaded at which what it has not drawn is freed.
     static constexpr int kSceneSettleFrames = 30;
@@ -80,6 +81,8 @@ class SdlRenderBackend {
     /// Whether the command is an opaque picture drawn upright over the whole logical screen.
     bool coversScreen(const DrawCommand& c, float scale);
     static float shoelace(const Vec2* points, size_t n);
+    /// A scene was loaded: the pictures and texts of the one before it are freed.
+    void sceneLoaded();
     /// Where a text lands (logical pixels) and its layout; false when it shows nothing.
     bool textPlace(const DrawCommand& c, float scale, const SdlTextCache::Layout*& t, Rect& at);
     /// Each command's bounds and whether it draws anything, for the still layer's plan.

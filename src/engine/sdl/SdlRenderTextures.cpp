@@ -240,7 +240,7 @@ void SdlRenderTextures::clear() {
     textures_.clear();
     atlas_.clear();
     // No size is made any more: a picture made again after a lost device keeps its exact size.
-    for (auto& [path, svg] : svgs_) svg.exactSizes = 0;
+    for (auto& [path, svg] : svgs_) svg.exactSizes.clear();
 }
 
 std::pair<int, int> SdlRenderTextures::rasterSize(Vec2 natural, Vec2 out) {
@@ -345,6 +345,16 @@ AtlasRegion SdlRenderTextures::placeholder() {
     return store(key, s);
 }
 
+bool SdlRenderTextures::Svg::exactAllowed(std::pair<int, int> size) const {
+    return static_cast<int>(exactSizes.size()) < kMaxExactSizes ||
+           std::find(exactSizes.begin(), exactSizes.end(), size) != exactSizes.end();
+}
+
+void SdlRenderTextures::Svg::madeExact(std::pair<int, int> size) {
+    if (std::find(exactSizes.begin(), exactSizes.end(), size) == exactSizes.end())
+        exactSizes.push_back(size);
+}
+
 SdlRenderTextures::Svg* SdlRenderTextures::svg(const std::string& path) {
     auto it = svgs_.find(path);
     if (it != svgs_.end()) return &it->second;
@@ -419,7 +429,7 @@ AtlasRegion SdlRenderTextures::get(const Sprite& sprite, Vec2 out) {
     }
     Svg* source = svg(sprite.path);
     if (!source) return placeholder();
-    bool exact = source->opaque == 1 && source->exactSizes < kMaxExactSizes;
+    bool exact = source->opaque == 1 && source->exactAllowed(exactSize(out));
     auto [w, h] = exact ? exactSize(out) : rasterSize({sprite.width, sprite.height}, out);
     const uint64_t size = (static_cast<uint64_t>(w) << 32) | static_cast<uint32_t>(h);
     std::pair<std::string_view, uint64_t> probe{sprite.path, size};
@@ -428,7 +438,7 @@ AtlasRegion SdlRenderTextures::get(const Sprite& sprite, Vec2 out) {
     Key key{sprite.path, size};
     SDL_Surface* s = rasterise(sprite.path, *source, w, h, exact);
     if (!s) return placeholder();
-    if (exact) ++source->exactSizes;
+    if (exact) source->madeExact({w, h});
     if (source->opaque < 0) {
         // First sight of this picture: an opaque one is made again at its exact size (and the
         // cache remembers that it is opaque, so the next start makes only that one).
@@ -439,7 +449,7 @@ AtlasRegion SdlRenderTextures::get(const Sprite& sprite, Vec2 out) {
                 SDL_FreeSurface(s);
                 return get(sprite, out);
             }
-            ++source->exactSizes;
+            source->madeExact(exactSize(out));
         }
     }
     AtlasRegion r = store(key, s);

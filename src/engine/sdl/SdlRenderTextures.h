@@ -5,10 +5,10 @@
 // A picture that is opaque everywhere (a room's background) is rasterised at exactly the size
 // it is shown, gets a texture of its own when it is big and is drawn without blending; one that
 // keeps changing size falls back to the steps after a few sizes.
-// Pictures up to half a page a side (512 pixels) are packed into the atlas (SdlRenderAtlas.h) so that
-// drawing them needs no texture switches; bigger ones get a texture of their own.
-// Rasterised pictures are kept on disk too (SdlPictureCache.h), so a warm start rasterises none.
-// A picture that cannot be read is drawn as a magenta-and-white checker, with one log line.
+// Pictures up to half a page a side (512 pixels) are packed into the atlas (SdlRenderAtlas.h) so
+// that drawing them needs no texture switches; bigger ones get a texture of their own. Rasterised
+// pictures are kept on disk too (SdlPictureCache.h), so a warm start rasterises none. A picture
+// that cannot be read is drawn as a magenta-and-white checker, with one log line.
 #pragma once
 
 #include <cstdint>
@@ -86,8 +86,12 @@ class SdlRenderTextures {
     struct Svg {
         std::string text;
         uint64_t hash = 0;
-        int opaque = -1;     // -1 not known yet, 0 no, 1 every pixel opaque
-        int exactSizes = 0;  // exact sizes made so far (a picture that keeps resizing gets steps)
+        int opaque = -1;  // -1 not known yet, 0 no, 1 every pixel opaque
+        // The exact sizes made so far (a picture that keeps resizing gets steps); one made
+        // again after it was freed is no new size.
+        std::vector<std::pair<int, int>> exactSizes;
+        bool exactAllowed(std::pair<int, int> size) const;
+        void madeExact(std::pair<int, int> size);
     };
     using Key = std::pair<std::string, uint64_t>;  // (path, w << 32 | h; 0 for PNG)
     /// Orders keys and looks them up by a (string_view, size) pair, so that finding a picture

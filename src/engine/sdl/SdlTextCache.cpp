@@ -239,8 +239,8 @@ const SdlTextCache::Layout* SdlTextCache::get(const std::string& fontPath, int s
     Layout made;
     made.lastUsed = frame_;
     made.fontUsed = &f->lastUsed;
-    bool ok = needsShaping(text) ? renderRun(*f, justify, text, made)
-                                 : layOut(*f, justify, text, made);
+    bool ok =
+        needsShaping(text) ? renderRun(*f, justify, text, made) : layOut(*f, justify, text, made);
     if (!ok) {
         if (made.run) drop(*made.run);
         return nullptr;
