@@ -1,11 +1,14 @@
 #include "shop/PopupPanel.h"
 
+#include <cmath>
+
 #include "care/ChoseTextureButtons.h"
 #include "catalogue/Constants.h"
 #include "catalogue/Scenes.h"
 #include "platform/input.h"
 #include "platform/scene.h"
 #include "platform/store.h"
+#include "platform/time.h"
 #include "platform/ui.h"
 #include "room/Popups.h"
 #include "shop/RoomNavigation.h"
@@ -125,6 +128,15 @@ void PopupPanel::showPictures() {
     } else if (GameObject* g = moreCoinsGroup.get()) {
         g->setActive(true);
     }
+}
+
+void PopupPanel::update() {
+    // The way to more coins beats gently, so it reads as a button, not a picture.
+    GameObject* more = moreCoinsGroup.get();
+    if (!more || !more->activeSelf()) return;
+    pulse_ += Time::deltaTime();
+    float s = 1 + 0.07f * std::sin(pulse_ * 5.0f);
+    more->transform.localScale = {s, s, 1};
 }
 
 void PopupPanel::show(const std::string& text, bool question) {

@@ -57,6 +57,7 @@ class PopupPanel : public Component {
     static bool isOneOpen();
 
     void start() override;
+    void update() override;
     void onEnable() override;
     void onDisable() override;
     void onDestroy() override;
@@ -77,6 +78,7 @@ class PopupPanel : public Component {
     void showPictures();
 
     bool closing_ = false;
+    float pulse_ = 0;  // seconds the way to more coins has been beating
     /// Back closes the newest pop-up (Cancel) and nothing under it.
     BackKey::Layer backLayer_;
 };
