@@ -1,5 +1,7 @@
 #include "character/AnimationHandler.h"
 
+#include <iterator>
+
 #include "catalogue/SoundSwitch.h"
 #include "character/DetectActions.h"
 #include "platform/input.h"
@@ -144,17 +146,34 @@ void AnimationHandler::onDestroy() {
     if (gravityChanged_) Physics::gravity = gravityBefore_;
 }
 
-// The idle timer: the pet looks around when nobody has touched it for actionTimeout seconds.
+// The idle timer: the pet looks around when nobody has touched it for actionTimeout seconds;
+// every other time it yawns or stretches instead, so that a quiet room does not repeat itself.
 void AnimationHandler::update() {
     if (!suspendActions) sinceLastInteraction += Time::deltaTime();
     if (sinceLastInteraction >= actionTimeout) {
-        DetectActions* da = myCharacterDetectActions.get();
-        float length = da && da->lookAroundAnim ? da->lookAroundAnim->length : 0;
-        PlayAnim("LookAround", length, 1);
+        playIdleAction();
         sinceLastInteraction = 0;
     }
     if (Input::getMouseButtonDown(0)) sinceLastInteraction = 0;
     if (myCharacter) TrampolineFallWatch();
+}
+
+void AnimationHandler::playIdleAction() {
+    const std::string name = kIdleActions[idleActions_++ % std::size(kIdleActions)];
+    Animation* clips = clipPlayer();
+    const AnimationState* state = clips ? clips->findState(name) : nullptr;
+    if (name == "LookAround" || !state || !state->clip) {  // a rig without it looks around
+        DetectActions* da = myCharacterDetectActions.get();
+        PlayAnim("LookAround", da && da->lookAroundAnim ? da->lookAroundAnim->length : 0, 1);
+        return;
+    }
+    PlayAnim(name, state->length(), 1);
+}
+
+bool AnimationHandler::playingIdleAction() const {
+    for (const char* name : kIdleActions)
+        if (isPlaying(name)) return true;
+    return false;
 }
 
 // Helpers ----------------------------------------------------------------------------------------

@@ -55,7 +55,7 @@ class AnimationHandler : public Component, public PetHolds {
     static inline bool& coinsPanelActive = RoomHolds::coinsPanelActive;
     /// Seconds since the player last did something.
     float sinceLastInteraction = 0;
-    /// Idle seconds after which the pet looks around.
+    /// Idle seconds after which the pet looks around (or, every other time, yawns or stretches).
     float actionTimeout = 14;
     /// Head taps in a row.
     int consecutiveHitCount = 0;
@@ -185,7 +185,13 @@ class AnimationHandler : public Component, public PetHolds {
     /// Loop off and stop.
     void stopSound();
 
+    /// The idle actions the timer takes turns with, in order.
+    static constexpr const char* kIdleActions[] = {"LookAround", "Yawn", "LookAround", "Stretch"};
+    /// One of them plays (the pet's own, with nobody playing).
+    bool playingIdleAction() const;
+
   private:
+    void playIdleAction();
     /// The pet's playing state of the performance; the violin's is named by the touch
     /// component's `playViolin` clip.
     std::string stateOf(const Instrument& in) const;
@@ -207,6 +213,8 @@ class AnimationHandler : public Component, public PetHolds {
     void stopPlaygroundRoutine();
 
     bool reportedNoVoiceLoop_ = false;
+    /// Idle actions played in this room.
+    unsigned idleActions_ = 0;
     // Asked every frame: found again only when the tree changes.
     KeptSearch<Animation> clipPlayer_;
     KeptSearch<Rigidbody> petBody_;

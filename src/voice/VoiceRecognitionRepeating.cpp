@@ -147,11 +147,11 @@ void VoiceRecognitionRepeating::update() {
         return;
     }
     // Hearing the child is playing with Cubby: he does not look around in the middle of it, and
-    // a look-around of his own that is under way when the child begins ends there, so that the
-    // sentence is heard from its start.
+    // an idle action of his own (a look-around, a yawn) under way when the child begins ends there,
+    // so that the sentence is heard from its start.
     if (AnimationHandler* ah = controller(); ah && busyWithTheChild()) {
         ah->sinceLastInteraction = 0;
-        if (isPlaying("LookAround") && RoomHolds::whyNotListen() == ListenHold::PetBusy) {
+        if (ah->playingIdleAction() && RoomHolds::whyNotListen() == ListenHold::PetBusy) {
             ah->RevertToIdle();
             if (!dontRecord && !checkingWhenToStop) SubsequentRecord();
         }

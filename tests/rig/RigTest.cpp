@@ -34,6 +34,8 @@ struct StateSpec {
 const StateSpec kStates[] = {
     {"Idle", WrapMode::Loop},
     {"LookAround", WrapMode::Once},
+    {"Yawn", WrapMode::Once},
+    {"Stretch", WrapMode::Once},
     {"Dance", WrapMode::Loop},
     {"FeetJump", WrapMode::Loop},
     {"Fart", WrapMode::Once},

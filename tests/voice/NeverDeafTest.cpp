@@ -109,6 +109,18 @@ TEST_F(NeverDeaf, ASentenceBegunJustBeforeTheLookAroundIsAnsweredWhole) {
     expectWholeAnswer({start, end});
 }
 
+// The idle timer also makes him yawn or stretch; a child who begins then is heard from the start.
+TEST_F(NeverDeaf, ASentenceBegunDuringAYawnIsAnsweredWhole) {
+    open(Scenes::MAIN_ROOM, silence(0));
+    AnimationHandler* ah = AnimationHandler::_instance.get();
+    ASSERT_NE(ah, nullptr);
+    ah->actionTimeout = 1;  // LookAround, then Yawn, without the long wait
+    ASSERT_LT(framesUntil([&] { return rig()->IsPlaying("Yawn"); }, 10 * 60), 10 * 60);
+    ah->actionTimeout = 1000;
+    frames(20);
+    expectWholeAnswer(say());
+}
+
 TEST_F(NeverDeaf, TheBedroomListensFromItsFirstMinuteAndAfterASleep) {
     open(Scenes::BED_ROOM, silence(0));
     seconds(52);

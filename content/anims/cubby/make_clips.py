@@ -241,6 +241,15 @@ def blink(t, dur=0.08):
     return [(t, "closed"), (t + dur, "open")]
 
 
+def fit_length(c, length):
+    """Plays the clip's keys over `length` seconds instead (keyed on a roomier time line)."""
+    k = length / c.length
+    for keys in c.tracks.values():
+        for key in keys:
+            key["t"] = r(key["t"] * k)
+    c.length = length
+
+
 def loop_keys(period, length, values, start=0.0):
     """Repeats `values` (one per step) over the clip: [(t, v), ...] ending on the first value."""
     n = int(round(length / period))
@@ -292,6 +301,52 @@ c.rot(ARM_L, [(0.0, 0), (0.333, 6), (0.667, 6), (1.0, -4), (1.667, 0)])
 c.rot(ARM_R, [(0.0, 0), (0.333, 4), (1.0, -6), (1.375, -6), (1.667, 0)])
 c.eyes([(0.0, "open")] + blink(0.767, 0.08))
 c.mouth([(0.0, "smile"), (0.208, "closed"), (1.625, "smile")])
+
+# A yawn now and then when nobody plays (the idle timer takes turns with LookAround): the head
+# tips back, the mouth opens wide behind a paw, the eyes squeeze shut, a shiver, back to rest.
+c = clip("Yawn", 2.4, "Once")
+c.rot(HEAD, [(0.0, 0), (0.4, -3), (0.7, 6), (1.5, 7), (1.8, 2), (2.1, 0), (2.4, 0)])
+c.move(HEAD, [(0.0, 0, 0), (0.7, 0, 0.06), (1.5, 0, 0.07), (1.9, 0, 0), (2.4, 0, 0)])
+c.scale(BODY, [(0.0, 1, 1), (0.7, 0.99, 1.05), (1.5, 0.99, 1.05), (1.9, 1, 1), (2.4, 1, 1)])
+c.rot(TORSO, [(0.0, 0), (0.7, 2), (1.5, 2), (1.9, 0), (2.4, 0)])
+# the paw over the open mouth: the shoulder comes up and in, the paw points at the mouth
+mouth_at, paw_shoulder = (0.0, 1.45), (shoulder("L")[0] + 0.3, shoulder("L")[1] + 0.3)
+cover = reach("L", mouth_at, paw_shoulder)
+c.rot(ARM_L, [(0.0, 0), (0.6, cover - 8), (0.8, cover), (1.5, cover), (1.9, 20), (2.2, 0),
+              (2.4, 0)])
+c.move(ARM_L, [(0.0, 0, 0), (0.7, 0.3, 0.3), (1.5, 0.3, 0.3), (2.0, 0, 0), (2.4, 0, 0)])
+c.order(ARM_L, [(0.0, ARM_BEHIND), (0.6, ARM_FRONT), (1.9, ARM_BEHIND)])
+c.rot(ARM_R, [(0.0, 0), (0.7, 8), (1.5, 8), (1.9, 0), (2.4, 0)])
+c.rot(EAR_L, [(0.0, 0), (0.7, 8), (1.5, 8), (1.65, -4), (1.8, 4), (2.0, 0)])
+c.rot(EAR_R, [(0.0, 0), (0.7, -8), (1.5, -8), (1.65, 4), (1.8, -4), (2.0, 0)])
+c.move(PUPPET, [(0.0, 0, 0), (1.55, 0, 0), (1.62, 0.015, 0), (1.69, -0.015, 0), (1.76, 0.01, 0),
+                (1.83, 0, 0), (2.4, 0, 0)])
+c.rot(TAIL, [(0.0, 0), (0.7, 10), (1.5, 10), (1.9, 0), (2.4, 0)])
+c.eyes([(0.0, "open"), (0.55, "closed"), (1.75, "open")] + blink(2.1, 0.08))
+c.mouth([(0.0, "smile"), (0.35, "o"), (0.6, "open"), (1.55, "o"), (1.8, "smile")])
+fit_length(c, 2.0)  # keyed on 2.4 s; an idle action stays within 2 s
+
+# A big stretch, the other idle action: both paws up and wide over the head, up on the toes, a
+# wobble at the top, a pleased sigh on the way down.
+c = clip("Stretch", 2.4, "Once")
+up_l, up_r = reach("L", (-1.9, 1.5)), reach("R", (1.9, 1.5))  # a wide "Y" beside his head
+c.rot(ARM_L, [(0.0, 0), (0.6, up_l + 10), (0.8, up_l), (1.4, up_l - 4), (1.9, -20), (2.2, 0),
+              (2.4, 0)])
+c.rot(ARM_R, [(0.0, 0), (0.6, up_r - 10), (0.8, up_r), (1.4, up_r + 4), (1.9, 20), (2.2, 0),
+              (2.4, 0)])
+c.move(ARM_L, [(0.0, 0, 0), (0.8, 0.05, 0.12), (1.4, 0.05, 0.12), (2.0, 0, 0), (2.4, 0, 0)])
+c.move(ARM_R, [(0.0, 0, 0), (0.8, -0.05, 0.12), (1.4, -0.05, 0.12), (2.0, 0, 0), (2.4, 0, 0)])
+c.scale(BODY, [(0.0, 1, 1), (0.8, 0.97, 1.07), (1.4, 0.97, 1.07), (1.9, 1, 1), (2.4, 1, 1)])
+c.move(PUPPET, [(0.0, 0, 0), (0.8, 0, 0.09), (1.4, 0, 0.09), (1.9, 0, 0), (2.4, 0, 0)])
+c.move(HEAD, [(0.0, 0, 0), (0.8, 0, 0.08), (1.4, 0, 0.08), (1.9, 0, 0), (2.4, 0, 0)])
+c.rot(TORSO, [(0.0, 0), (0.8, 0), (1.0, 3), (1.2, -3), (1.4, 0), (2.4, 0)])
+c.rot(HEAD, [(0.0, 0), (0.8, -4), (1.4, -4), (1.9, 0), (2.4, 0)])
+c.rot(LEG_L, [(0.0, 0), (0.8, 3), (1.4, 3), (1.9, 0), (2.4, 0)])
+c.rot(LEG_R, [(0.0, 0), (0.8, -3), (1.4, -3), (1.9, 0), (2.4, 0)])
+c.rot(TAIL, [(0.0, 0), (0.8, 14), (1.0, 6), (1.2, 14), (1.4, 8), (1.9, 0), (2.4, 0)])
+c.eyes([(0.0, "open"), (0.7, "closed"), (1.6, "open")] + blink(2.05, 0.08))
+c.mouth([(0.0, "smile"), (0.6, "o"), (1.5, "closed"), (1.75, "smile")])
+fit_length(c, 2.0)
 
 # Listening: head tilted, one ear perked, a paw cupped behind the other ear. It starts in the
 # tilt (the player switches poses without blending) and loops around it.
