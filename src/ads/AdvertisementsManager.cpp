@@ -314,6 +314,9 @@ void AdvertisementsManager::update() {
         mediationClosed_ = false;
         startRoutine(FadeOutRoutine(), "FadeOutRoutine");
     }
+    // The grown-ups turned adverts off: the cross-promotion's button goes at once.
+    if (Button* b = buttonCrossPromotion.get(); b && !GrownUpSettings::advertsOn())
+        if (GameObject* g = b->gameObject(); g->activeSelf()) g->setActive(false);
 }
 
 Routine AdvertisementsManager::FadeOutRoutine() {
@@ -438,7 +441,8 @@ Routine AdvertisementsManager::CrossPromotionButtonRoutine() {
     size_t index = 0;
     while (true) {
         Button* b = buttonCrossPromotion.get();
-        if (b && !b->gameObject()->isDestroyed() && !adList.empty()) {
+        if (b && !b->gameObject()->isDestroyed() && !adList.empty() &&
+            GrownUpSettings::advertsOn()) {
             Tween::shakeScale(b->gameObject(), {0.1f, 0.1f, 0}, 0.5f);
             if (index >= adList.size()) index = 0;
             b->gameObject()->setActive(true);
@@ -455,6 +459,7 @@ Routine AdvertisementsManager::CrossPromotionButtonRoutine() {
 }
 
 void AdvertisementsManager::OnButton_ShowCrossPromotionAd() {
+    if (!GrownUpSettings::advertsOn()) return;
     if (!crossInterstitialAd || !currentActivity) {
         Log::line("The cross-promotion has not started; nothing to show.");
         return;
@@ -467,6 +472,7 @@ void AdvertisementsManager::OnButton_ShowCrossPromotionAd() {
 }
 
 void AdvertisementsManager::ShowCrossPromotion() {
+    if (!GrownUpSettings::advertsOn()) return;
     if (!crossInterstitialAd || !currentActivity) {
         Log::line("The cross-promotion has not started; nothing to show.");
         return;

@@ -212,5 +212,27 @@ TEST_F(Adverts, TheCrossPromotionButtonWaitsForItsFirstPictureThenCyclesEveryThr
     EXPECT_EQ(AndroidBridge::liveHandles(), 4);
 }
 
+TEST_F(Adverts, TurningAdvertsOffHidesTheCrossPromotionButtonAtOnceAndItComesBackWithThem) {
+    ASSERT_TRUE(SceneManager::get().loadSceneNow("BathRoom"));
+    stepFrames(2);
+    GameObject* button = World::get().findByPath("//CrossPromoButton");
+    ASSERT_NE(button, nullptr);
+    ads()->InitializeCrossPromotion();
+    waitSeconds(5.3f);
+    ASSERT_TRUE(button->activeSelf());
+    GrownUpSettings::setAdverts(false);  // as the grown-ups' page does
+    stepFrames(1);
+    EXPECT_FALSE(button->activeSelf());
+    waitSeconds(3.5f);
+    EXPECT_FALSE(button->activeSelf()) << "the button's round does not bring it back";
+    const int before = HouseAds::shownCount();
+    ads()->OnButton_ShowCrossPromotionAd();
+    ads()->ShowCrossPromotion();
+    EXPECT_EQ(HouseAds::shownCount(), before) << "no cross-promotion advert either";
+    GrownUpSettings::setAdverts(true);
+    waitSeconds(3.1f);
+    EXPECT_TRUE(button->activeSelf());
+}
+
 }  // namespace
 }  // namespace cubby::test
