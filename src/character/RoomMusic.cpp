@@ -38,7 +38,9 @@ void RoomMusic::lateUpdate() {
     if (std::fabs(gain_ - target) < 1e-3f) gain_ = target;
     s->volume = full_ * gain_;
 
-    const bool hold = appPaused_ || RoomHolds::advertUp();
+    // Under a full-screen advert the whole game's sound is already held where it is (the
+    // advert's own rule); the background is this room's to hold.
+    const bool hold = appPaused_;
     if (hold != held_) {
         held_ = hold;
         if (hold)

@@ -1,6 +1,6 @@
 // The room's quiet music or ambience: the looping AudioSource beside it (on the music bus, so
 // the grown-ups' music volume sets it), played while the sound switch is on and held where it is
-// under a full-screen advert and while the app is in the background.
+// while the app is in the background (under a full-screen advert the game's whole sound holds).
 //
 // It ducks while Cubby listens or answers (RoomHolds::cubbyListens): on a phone the microphone
 // hears the speaker, and music at its full level must never be taken for a child speaking. The
@@ -33,7 +33,7 @@ class RoomMusic : public Component {
   private:
     float full_ = 1;
     float gain_ = 1;
-    bool held_ = false;  // paused under an advert or in the background
+    bool held_ = false;  // paused in the background
     bool appPaused_ = false;
     bool started_ = false;
 };

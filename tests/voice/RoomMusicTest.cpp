@@ -160,7 +160,7 @@ TEST_F(RoomMusicWithCubby, AChildsSentenceOverTheMusicIsAnswered) {
     EXPECT_GT(answering_, 30) << "he said it back";
 }
 
-TEST_F(RoomMusicWithCubby, ItFollowsTheSoundSwitchTheMusicVolumeAndAdverts) {
+TEST_F(RoomMusicWithCubby, ItFollowsTheSoundSwitchTheMusicVolumeAdvertsAndTheBackground) {
     open(Scenes::MAIN_ROOM);
     RoomHolds::popupPanelActive = true;  // full level, steady: nothing else sounds
     seconds(5);
@@ -182,7 +182,6 @@ TEST_F(RoomMusicWithCubby, ItFollowsTheSoundSwitchTheMusicVolumeAndAdverts) {
     const int at = src->timeSamples();
     const size_t c = mixed.size();
     seconds(1);
-    EXPECT_FALSE(src->isPlaying());
     EXPECT_EQ(src->timeSamples(), at);
     EXPECT_EQ(rms(mixed, c, mixed.size()), 0.0) << "silent under the advert";
     auto* ad = HouseAds::showing()->getComponentInChildren<HouseAdvert>(true);
@@ -200,6 +199,18 @@ TEST_F(RoomMusicWithCubby, ItFollowsTheSoundSwitchTheMusicVolumeAndAdverts) {
     frames(30);
     EXPECT_EQ(rms(mixed, d, mixed.size()), 0.0);
     PlayerPrefs::SetInt(SoundSwitch::KEY, 1);
+    frames(2);
+    EXPECT_TRUE(src->isPlaying());
+
+    // The app in the background (as the game session tells every component): held there too.
+    World::get().broadcastPause(true);
+    frames(1);
+    const int paused = src->timeSamples();
+    const size_t e = mixed.size();
+    seconds(1);
+    EXPECT_EQ(src->timeSamples(), paused);
+    EXPECT_EQ(rms(mixed, e, mixed.size()), 0.0) << "silent in the background";
+    World::get().broadcastPause(false);
     frames(2);
     EXPECT_TRUE(src->isPlaying());
 }
