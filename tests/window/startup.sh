@@ -38,6 +38,11 @@ scene MiniGamesScene
 wait 2
 screenshot hub.png
 expect scene = MiniGamesScene
+scene FreeCoinsScene
+frames 3
+tap "CoinsCanvas/CoinsPanel/FreeCoinsPage/Button - FreeCoinsAd"
+wait 2
+screenshot advert-fader.png
 SCRIPT
 
 # The GL drivers Xvfb loads leave allocations behind at exit that are theirs, not ours.
@@ -70,6 +75,9 @@ expect "advert: the countdown ring" "$(stat advert.png 80x80+440+20 minima)" "<"
 expect "advert: only its own warm backdrop at the bottom" \
     "$(stat advert2.png 540x120+0+820 'mean.r-mean.g')" ">" 0.03
 expect "advert: its picture and Cubby move" "$(diffr advert.png advert2.png)" ">" 0.05
+# A video over a scene whose fader was still fading in (held under the advert) is not darkened.
+expect "advert: drawn over the scene's fader" \
+    "$(awk -v a="$(stat advert-fader.png 540x120+0+820 mean)" -v b="$(stat advert2.png 540x120+0+820 mean)" 'BEGIN { d = a - b; print (d < 0 ? -d : d) }')" "<" 0.03
 # The title: a blue sky up top, the green play button, the round buttons along the bottom.
 expect "title: sky" "$(stat title.png 60x40+440+200 b)" ">" 0.8
 expect "title: play button green" "$(stat title.png 40x40+240+240 g)" ">" 0.6
