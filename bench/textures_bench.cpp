@@ -6,10 +6,10 @@
 //
 //   SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" build/<dir>/bench/textures_bench
 //
-// BM_SteadyPlay/<game>: a mini-game played by a script (the e2e replays where there is one) and
-// the main room with its coin counter going up every tenth of a second. Counters: what was made
-// in the first 3 s of the scene (`*_start`) and after them (`*_after`, 0 in steady play), and the
-// peak resident memory while it was played.
+// BM_SteadyPlay/<game>: a mini-game played by a script (the e2e replays up to their game over,
+// where there is one) and the main room with its coin counter going up every tenth of a second.
+// Counters, for the scene loaded that was played longest: what was made in its first 3 s
+// (`*_start`) and after them (`*_after`, 0 in steady play), and the peak resident memory.
 // BM_JumperReplayMemory: the jumper's tilt replay played again and again for
 // CUBBY_BENCH_MINUTES minutes of game time (10 by default); resident memory after the first
 // replay and at the end, and its largest value.
@@ -72,6 +72,7 @@ struct Sample {
     long rssKb = 0;
     size_t pictureBytes = 0;
     std::string scene;
+    int loads = 0;  // scenes loaded so far (a scene loaded again starts afresh too)
 };
 
 /// The game in its window in this process, driven by scripts.
@@ -95,9 +96,12 @@ class WindowGame {
         driver_->setPaced(false);
         if (!driver_->start(cubby::AudioSystem::mixer(), error)) return false;
         before_ = cubby::Application::setDriver(driver_.get());
+        listener_ =
+            cubby::SceneManager::get().addSceneLoaded([this](cubby::SceneInfo&) { ++loads_; });
         return true;
     }
     ~WindowGame() {
+        cubby::SceneManager::get().removeSceneLoaded(listener_);
         if (session_) session_->shutdown();
         if (driver_) {
             driver_->stop();
@@ -133,6 +137,8 @@ class WindowGame {
     cubby::sdl::SdlWindow window_;
     std::unique_ptr<cubby::sdl::SdlDriver> driver_;
     cubby::Driver* before_ = nullptr;
+    int listener_ = -1;
+    int loads_ = 0;
 };
 
 /// Runs `body` with the game in its window, as the benchmark's one iteration; false (the
@@ -160,12 +166,15 @@ long peakKb(const std::vector<Sample>& samples, size_t from, size_t to) {
 }
 
 /// A replay from tests/e2e without its checks (it is played in this process, perhaps again and
-/// again, where another run before it may have drawn from the game's random numbers).
-std::string replay(const std::string& name) {
+/// again, where another run before it may have drawn from the game's random numbers), up to the
+/// line holding `until` when given (the end of the play, before the results are shown).
+std::string replay(const std::string& name, const std::string& until = "") {
     std::istringstream in(fileText(kSource + "/tests/e2e/" + name));
     std::string out;
-    for (std::string line; std::getline(in, line);)
+    for (std::string line; std::getline(in, line);) {
+        if (!until.empty() && line.find(until) != std::string::npos) break;
         if (line.rfind("expect", 0) != 0) out += line + "\n";
+    }
     return out;
 }
 
@@ -191,11 +200,11 @@ struct Game {
 
 const std::vector<Game>& games() {
     static const std::vector<Game> list = {
-        {"jumper", [] { return replay("jumper-climb.cubby"); }},
+        {"jumper", [] { return replay("jumper-climb.cubby", "isGameOver = true"); }},
         {"ninja-normal", [] { return ninjaMode("btn-modes-normal"); }},
         {"ninja-timer", [] { return ninjaMode("btn-modes-timer"); }},
         {"ninja-hostage", [] { return ninjaMode("btn-modes-hostage"); }},
-        {"fairy", [] { return replay("fairy-climb.cubby"); }},
+        {"fairy", [] { return replay("fairy-climb.cubby", "isGameOver = true"); }},
         {"bubble-pop",
          [] {
              std::string s = replay("minigame2-bubbles.cubby");
@@ -220,10 +229,11 @@ void BM_SteadyPlay(benchmark::State& state, size_t which) {
         return code != 0 ? "the script did not run to its end" : nullptr;
     });
     if (!ran || samples.empty()) return;
-    // The scene played longest (a menu before the game, or its results after, is not the game).
+    // The scene played longest (a menu before the game is not the game), from its last load.
     size_t start = 0, end = 0;
     for (size_t i = 0, from = 0; i <= samples.size(); ++i)
-        if (i == samples.size() || samples[i].scene != samples[from].scene) {
+        if (i == samples.size() || samples[i].loads != samples[from].loads ||
+            samples[i].scene != samples[from].scene) {
             if (i - from > end - start) {
                 start = from;
                 end = i;
