@@ -216,8 +216,10 @@ run rooms --permissions refuse --grown-up-gate off
 run ninja
 cp "$work"/*.png "$work"/*.txt "$out"/
 
-failures=0
-python3 "$lib/readable.py" "$work" <(cat "$work"/*.txt) > "$out/readable.txt" || failures=1
+. "$lib/checks.sh"
+python3 "$lib/readable.py" "$work" <(cat "$work"/*.txt) > "$out/readable.txt"
 grep -v "^ok\|^behind" "$out/readable.txt"
-[[ $failures == 0 ]] || { echo "the screenshots and measures are in $out"; exit 1; }
+expect "texts measured" "$(grep -c '^ok: .*contrast' "$out/readable.txt")" ">" 100
+expect "readability checks failed" "$(grep -c '^FAIL' "$out/readable.txt")" "<" 1
+[[ $failures == 0 ]] || { echo "$failures check(s) failed; the screenshots and measures are in $out"; exit 1; }
 echo "every text reads; screenshots in $out"
