@@ -20,26 +20,6 @@ GameObject* under(const char* root, const char* path) {
     return g;
 }
 
-// A sleeping pet wakes into "Idle" at its place in bed; its sleep effect and snoring stop.
-void wakeInBed(RoomContext& room) {
-    GameObject* pet = room.pet.get();
-    Animation* clips = pet ? pet->getComponentInChildren<Animation>() : nullptr;
-    if (!clips || !clips->IsPlaying("Sleep")) return;
-    clips->Play("Idle");
-    if (DetectActions* touch = DetectActions::of(room)) {
-        const PetPlace& bed = touch->place(Room::BedRoom);
-        pet->transform.setPosition(bed.position);
-        pet->transform.localEulerAngles = bed.rotation;
-    }
-    if (AnimationHandler* controller = AnimationHandler::of(room)) {
-        if (ParticleSystem* zzz = controller->sleepParticles.get()) {
-            zzz->Stop();
-            zzz->gameObject()->setActive(false);
-        }
-        if (AudioSource* player = controller->audioPlayingSource.get()) player->Stop();
-    }
-}
-
 }  // namespace
 
 Light* BedroomLight::light() const {
@@ -80,7 +60,7 @@ void BedroomLight::LightOnOff(RoomContext& room) {
     } else {
         l->intensity = 0.5f;
         if (controller) controller->turnOffBlinkingStars();
-        wakeInBed(room);
+        if (touch && controller) touch->wakeInBed(*controller, 0);
         if (energy) energy->DeactivateEnergyCharger();
         if (touch) touch->CancelSleepInvoke();
     }

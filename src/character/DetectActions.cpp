@@ -168,7 +168,7 @@ bool DetectActions::react(const std::shared_ptr<AnimationClip>& clip, AnimationH
 void DetectActions::bodyTap(const std::string& zone, AnimationHandler& ah) {
     if (zone == "Head") {
         if (RoomContext::petSleepsHere()) {
-            if (ah.isPlaying("Sleep")) wakeInBed(ah);
+            wakeInBed(ah, 3);  // a tap on his head wakes him for a moment
             return;
         }
         ah.consecutiveHitCount += 1;
@@ -188,8 +188,10 @@ void DetectActions::bodyTap(const std::string& zone, AnimationHandler& ah) {
     }
 }
 
-void DetectActions::wakeInBed(AnimationHandler& ah) {
-    if (Animation* a = ah.clipPlayer()) a->Play("Idle");
+bool DetectActions::wakeInBed(AnimationHandler& ah, float sleepAgainAfter) {
+    Animation* clips = ah.clipPlayer();
+    if (!clips || !clips->IsPlaying("Sleep")) return false;
+    clips->Play("Idle");
     if (ParticleSystem* zzz = ah.sleepParticles.get()) {
         zzz->stop();
         zzz->gameObject()->setActive(false);
@@ -197,8 +199,9 @@ void DetectActions::wakeInBed(AnimationHandler& ah) {
     const PetPlace& bed = place(Room::BedRoom);
     transform().setPosition(bed.position);
     transform().localEulerAngles = bed.rotation;
-    invoke("MakeItSleep", 3);
+    if (sleepAgainAfter > 0) invoke("MakeItSleep", sleepAgainAfter);
     if (AudioSource* player = ah.audioPlayingSource.get()) player->Stop();
+    return true;
 }
 
 void DetectActions::propPress(GameObject* prop, AnimationHandler& ah) {

@@ -118,6 +118,10 @@ class DetectActions : public Component {
     void MakeItSleep();
     void CallMakeItSleep();
     void CancelSleepInvoke();
+    /// A sleeping pet wakes into "Idle" at its place in bed; its sleep effect and what he was
+    /// playing stop. He falls asleep again `sleepAgainAfter` seconds later (0: he stays awake).
+    /// False, and nothing done, while he is awake.
+    bool wakeInBed(AnimationHandler& ah, float sleepAgainAfter);
 
     /// Shows the performance's props (unless they are out already), schedules its hide
     /// operation after its length and shows its sticks where the room has them.
@@ -132,7 +136,6 @@ class DetectActions : public Component {
     void propPress(GameObject* prop, AnimationHandler& ah);
     void clockPress(GameObject* clock);
     void slapStep(AnimationHandler& ah);
-    void wakeInBed(AnimationHandler& ah);
     /// Plays a reaction clip through the controller; false when the clip is missing.
     bool react(const std::shared_ptr<AnimationClip>& clip, AnimationHandler& ah);
     /// The object of the nearest collider in `layerMask` that a ray from the main camera

@@ -58,20 +58,7 @@ void ExtraInteractions::nightLightPress() {
     AnimationHandler* ah = AnimationHandler::_instance.get();
     RoomContext* room = RoomContext::current();
     DetectActions* touch = room ? DetectActions::of(*room) : DetectActions::instance.get();
-    if (ah && ah->isPlaying("Sleep")) {
-        if (Animation* clips = ah->clipPlayer()) clips->Play("Idle");
-        if (ParticleSystem* zzz = ah->sleepParticles.get()) {
-            zzz->stop();
-            zzz->gameObject()->setActive(false);
-        }
-        if (touch) {
-            const PetPlace& bed = touch->place(Room::BedRoom);
-            touch->transform().setPosition(bed.position);
-            touch->transform().localEulerAngles = bed.rotation;
-        }
-        if (AudioSource* player = ah->audioPlayingSource.get()) player->Stop();
-        if (touch) touch->CallMakeItSleep();
-    }
+    if (ah && touch) touch->wakeInBed(*ah, 7);  // the night light wakes him for a while
     if (Light* light = roomLight.get(); light && light->intensity == 0) light->intensity = 0.5f;
     World::get().destroy(gameObject());
     if (GameObject* star = myStar.get()) {
