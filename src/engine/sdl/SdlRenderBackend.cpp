@@ -211,6 +211,9 @@ void SdlRenderBackend::measure(const std::vector<DrawCommand>& commands, float s
     const size_t n = commands.size();
     bounds_.resize(n);
     visible_.resize(n);
+    int lw = 0, lh = 0;
+    SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
+    const Rect screen{0, 0, static_cast<float>(lw), static_cast<float>(lh)};
     for (size_t i = 0; i < n; ++i) {
         const DrawCommand& c = commands[i];
         Rect b;
@@ -251,6 +254,11 @@ void SdlRenderBackend::measure(const std::vector<DrawCommand>& commands, float s
             float y1 = std::min(b.y + b.h, c.clip.y + c.clip.h);
             b = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
         }
+        // No area (a ninja down in its hole, shown 0 pixels tall), or clipped away: nothing.
+        if (shows && (b.w <= 0 || b.h <= 0)) shows = false;
+        // Nothing of it on the screen (the jumper's tiles far above or below): nothing drawn.
+        if (shows && !SdlStillLayer::overlap({b.x - 1, b.y - 1, b.w + 2, b.h + 2}, screen))
+            shows = false;
         // A pixel of margin: filtering and the rasteriser's rounding never reach past it.
         bounds_[i] = {b.x - 1, b.y - 1, b.w + 2, b.h + 2};
         visible_[i] = shows ? 1 : 0;
@@ -335,8 +343,10 @@ void SdlRenderBackend::draw(const DrawList& list) {
     // The layer, pixel for pixel the size of the letterboxed picture.
     int w = static_cast<int>(std::ceil(static_cast<float>(lw) * sx - 0.01f));
     int h = static_cast<int>(std::ceil(static_cast<float>(lh) * sy - 0.01f));
+    bool measured = false;
     if (layerOn_ && lw > 0 && lh > 0 && !commands.empty()) {
         measure(commands, scale);
+        measured = true;
         uint64_t outputKey = SdlPictureCache::hash(&bg, sizeof bg);
         const int sizes[4] = {lw, lh, w, h};
         outputKey = SdlPictureCache::hash(sizes, sizeof sizes, outputKey);
@@ -355,8 +365,12 @@ void SdlRenderBackend::draw(const DrawList& list) {
         // No clear under an opaque picture that covers the whole window (a room's background).
         bool covered = !commands.empty() && fills && coversScreen(commands.front(), scale);
         if (!covered) clearTo(bg, static_cast<float>(ow) * static_cast<float>(oh));
-        for (const DrawCommand& c : commands) command(c, scale);
-        liveCommands_ = static_cast<int>(commands.size());
+        // What draws nothing on the screen is left out when it was measured.
+        for (size_t i = 0; i < commands.size(); ++i)
+            if (!measured || visible_[i]) {
+                command(commands[i], scale);
+                ++liveCommands_;
+            }
     } else {
         // The layer covers the picture; only letterbox bars need clearing.
         if (!fills) clearTo(bg, static_cast<float>(ow) * static_cast<float>(oh));
