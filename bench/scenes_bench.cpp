@@ -15,7 +15,9 @@
 // Environment: CUBBY_BENCH_CPUS="GAME/BARE" pins the two programs (and their servers), e.g.
 // "10-11/12-13" (default: the last four cores, two each; "none" pins nothing);
 // CUBBY_BENCH_SECONDS changes the 20 s; CUBBY_BENCH_GAME and CUBBY_BENCH_CONTENT run another
-// build of the game (the one before a change) against the same floor.
+// build of the game (the one before a change) against the same floor. Last, the voice answer's
+// delay in the window (voice_bench's window sound path, a minute) runs beside the bare program
+// too (--benchmark_filter=Voice for it alone).
 //
 // A bench script plays a scene once; the part after its line "# again" is repeated until the run
 // is stopped, so every script outlasts the measurement.
@@ -308,6 +310,68 @@ void BM_SceneBesideBare(benchmark::State& state, const Scene* scene) {
     gResults.push_back(std::move(res));
 }
 
+// The voice answer in the window, in the same run: voice_bench's window sound path (the game's
+// own window driver in the main room, SDL's disk driver reading a spoken sentence as the
+// microphone and writing what the device played, a minute of sentences and answers, timed by
+// the clock) on the game's display and cores, with the bare program beside it.
+struct Voice {
+    bool ran = false;
+    std::string error;
+    double minMs = 0, medianMs = 0, maxMs = 0, answers = 0, load = 0;
+};
+Voice gVoice;
+
+/// A counter of Google Benchmark's console line ("name=1.17k" is 1170); -1 when absent.
+double counter(const std::string& text, const std::string& name) {
+    size_t at = text.find(name + "=");
+    if (at == std::string::npos) return -1;
+    double v = std::atof(text.c_str() + at + name.size() + 1);
+    size_t end = text.find_first_of(" \n", at);
+    if (end != std::string::npos && end > 0 && text[end - 1] == 'k') v *= 1000;
+    return v;
+}
+
+void BM_VoiceAnswerBesideBare(benchmark::State& state) {
+    gVoice.ran = true;
+    if (gServers[0] < 0 || gServers[1] < 0) {
+        state.SkipWithError("could not start two Xvfb servers (is Xvfb installed?)");
+        return;
+    }
+    for (auto _ : state) {
+        twin::Child v = twin::spawn(
+            {binDir() + "/bench/voice_bench", "--benchmark_filter=AnswerDelayWindowSoundPath"},
+            gDisplays[0], binDir() + "/bench-scenes/cache", gGameCpus);
+        twin::Child b = twin::spawn({binDir() + "/bench/bare_window"}, gDisplays[1],
+                                    binDir() + "/bench-scenes/cache", gBareCpus);
+        int status = 0;
+        auto t0 = Clock::now();
+        while (!twin::exited(v, status) && Clock::now() - t0 < std::chrono::seconds(180)) {
+            twin::drain(v);
+            twin::drain(b);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        twin::drain(v);
+        gVoice.load = twin::loadAverage();
+        twin::stop(v);
+        twin::stop(b);
+        gVoice.medianMs = counter(v.seen, "answer_ms_median");
+        gVoice.minMs = counter(v.seen, "answer_ms_min");
+        gVoice.maxMs = counter(v.seen, "answer_ms_max");
+        gVoice.answers = counter(v.seen, "answers");
+        if (gVoice.medianMs < 0) {
+            gVoice.error = "voice_bench gave no answer delay: " +
+                           v.seen.substr(v.seen.size() > 400 ? v.seen.size() - 400 : 0);
+            state.SkipWithError(gVoice.error.c_str());
+            return;
+        }
+        state.SetIterationTime(1);
+    }
+    state.counters["answer_ms_median"] = gVoice.medianMs;
+    state.counters["answer_ms_min"] = gVoice.minMs;
+    state.counters["answer_ms_max"] = gVoice.maxMs;
+    state.counters["written_ms"] = 56 * 1000.0 / 60;
+}
+
 std::string range(std::vector<int> v) {
     std::sort(v.begin(), v.end());
     if (v.empty()) return "-";
@@ -316,6 +380,12 @@ std::string range(std::vector<int> v) {
 }
 
 void printTable() {
+    if (gVoice.ran && gVoice.error.empty())
+        std::printf(
+            "\nThe voice answer in the window (the end of the speech to the replay heard, "
+            "written 56 frames = 933 ms): median %.0f ms, %.0f-%.0f ms over %.0f answers, "
+            "load average %.1f.\n",
+            gVoice.medianMs, gVoice.minMs, gVoice.maxMs, gVoice.answers, gVoice.load);
     if (gResults.empty()) return;
     std::printf(
         "\n| scene | CPU vs floor | peak memory vs floor | frames over 16.7 ms of work "
@@ -364,6 +434,10 @@ int main(int argc, char** argv) {
             ->UseManualTime()
             ->Iterations(1)
             ->Unit(benchmark::kSecond);
+    benchmark::RegisterBenchmark("BM_VoiceAnswerBesideBare", BM_VoiceAnswerBesideBare)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     gServers[0] = twin::startXvfb(gDisplays[0], gGameCpus);
