@@ -45,8 +45,9 @@ add_custom_target(cubby_package_files ALL DEPENDS ${pkg_gz} ${icon_pngs})
 
 install(TARGETS cubby RUNTIME DESTINATION games)
 # The content as the build made it (the checked-in files and the synthesised sounds), without
-# the build's own files, the generators' scripts and the READMEs; the font comes from the
-# system's fonts-dejavu-core, linked where the game reads it.
+# the build's own files, the generators' scripts and the READMEs; the fonts come from the
+# system's fonts-dejavu-core and fonts-noto-core (the Arabic one), linked where the game reads
+# them, so that the package carries no copy of a font the system already has.
 install(DIRECTORY ${PROJECT_BINARY_DIR}/content/ DESTINATION ${CMAKE_INSTALL_DATADIR}/games/cubby
   PATTERN "CMakeFiles" EXCLUDE
   PATTERN "cmake_install.cmake" EXCLUDE
@@ -61,7 +62,9 @@ install(CODE "
   file(MAKE_DIRECTORY \"\${fonts}\")
   file(CREATE_LINK ../../../fonts/truetype/dejavu/DejaVuSans-Bold.ttf
     \"\${fonts}/DejaVuSans-Bold.ttf\" SYMBOLIC)
-  message(STATUS \"Linking: \${fonts}/DejaVuSans-Bold.ttf\")")
+  file(CREATE_LINK ../../../fonts/truetype/noto/NotoSansArabic-Bold.ttf
+    \"\${fonts}/NotoSansArabic-Bold.ttf\" SYMBOLIC)
+  message(STATUS \"Linking: \${fonts}/DejaVuSans-Bold.ttf, \${fonts}/NotoSansArabic-Bold.ttf\")")
 install(FILES ${CUBBY_PKG_DIR}/${CUBBY_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CUBBY_PKG_OUT}/${CUBBY_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
@@ -91,7 +94,7 @@ down or sent anywhere, and the game uses no network.")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-noto-core")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

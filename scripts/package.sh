@@ -39,13 +39,16 @@ appstreamcli validate --no-net "$files"/usr/share/metainfo/*.metainfo.xml || fai
 
 # Install into a throw-away root with its own dpkg database. Its libraries are the machine's own
 # (the root has no system in it), so dpkg is told not to look for the dependencies there; the
-# font the package links to is the dependency fonts-dejavu-core, put in the root the same way.
+# fonts the package links to are its dependencies fonts-dejavu-core and fonts-noto-core, put in
+# the root the same way.
 mkdir -p "$root"/var/lib/dpkg/info "$root"/var/lib/dpkg/updates "$root"/var/lib/dpkg/triggers
 touch "$root"/var/lib/dpkg/status "$root"/var/lib/dpkg/available
 dpkg --root="$root" --force-depends --force-script-chrootless -i "$deb" >"$home/dpkg.log" 2>&1 ||
     { cat "$home/dpkg.log"; fail "dpkg could not install $deb into $root"; }
-font=usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
-mkdir -p "$root/$(dirname $font)" && cp "/$font" "$root/$font"
+for font in usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf \
+    usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf; do
+    mkdir -p "$root/$(dirname $font)" && cp "/$font" "$root/$font"
+done
 game="$root/usr/games/cubby"
 [ -x "$game" ] || fail "no program at /usr/games/cubby"
 [ -f "$root/usr/share/games/cubby/build.json" ] || fail "no content at /usr/share/games/cubby"
@@ -62,6 +65,10 @@ scene GameScene
 wait 2
 expect scene = GameScene
 SCRIPT
+# The Arabic font is linked, not copied; the installed game draws Arabic with it.
+[ -L "$root/usr/share/games/cubby/fonts/NotoSansArabic-Bold.ttf" ] &&
+    [ -e "$root/usr/share/games/cubby/fonts/NotoSansArabic-Bold.ttf" ] ||
+    fail "the Arabic font is not linked at /usr/share/games/cubby/fonts"
 HOME="$home" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" SDL_AUDIODRIVER=dummy \
     "$game" --headless --script "$script" || fail "the installed game did not play its script"
 [ -f "$home/data/cubby/store.sqlite3" ] || fail "the saved game is not in \$XDG_DATA_HOME/cubby"

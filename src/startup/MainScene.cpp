@@ -6,6 +6,7 @@
 #include "catalogue/SoundSwitch.h"
 #include "catalogue/Wallet.h"
 #include "platform/input.h"
+#include "platform/language.h"
 #include "platform/notification.h"
 #include "platform/scene.h"
 #include "platform/screen.h"
@@ -148,7 +149,8 @@ void LocalNotification::start() {
     try {
         AndroidJavaObject receiver(LocalNotifications::kReceiverClass);
         AndroidJavaClass receiverClass(LocalNotifications::kReceiverClass);
-        receiverClass.callStatic("setNotification", {gameName, descriptionText});
+        receiverClass.callStatic("setNotification",
+                                 {Language::text(gameName), Language::text(descriptionText)});
     } catch (const AndroidException& e) {
         Log::line(std::string("The local notification could not be set: ") + e.what());
     }

@@ -63,6 +63,7 @@ class ExitPanel : public Component {
 /// Hands a title and a text to the phone's local-notification plug-in at title-scene start.
 class LocalNotification : public Component {
   public:
+    /// String table keys of the notification's title and words.
     std::string gameName;
     std::string descriptionText;
     void start() override;

@@ -42,8 +42,10 @@ def holes(value):
 
 
 def content_uses(content):
-    """(file, key) for every "textKey", and (file, text) for every text with words."""
-    keys, words = [], []
+    """(file, object, key) for every "textKey", (file, object, text) for every text with
+    words, and every other string of content (a field that names a key, such as the
+    notification's)."""
+    keys, words, strings = [], [], set()
     for path in sorted(glob.glob(os.path.join(content, "**", "*.json"), recursive=True)):
         rel = os.path.relpath(path, content)
         if rel.startswith("text" + os.sep) or rel.startswith("promo" + os.sep):
@@ -68,9 +70,11 @@ def content_uses(content):
             elif isinstance(node, list):
                 for v in node:
                     walk(v, where)
+            elif isinstance(node, str):
+                strings.add(node)
 
         walk(data, "")
-    return keys, words
+    return keys, words, strings
 
 
 def code_uses(src):
@@ -99,9 +103,9 @@ def check(content, src):
     if "en" not in tables:
         return faults + ["content/text/en.json is missing: English is every other table's model"]
     en = tables["en"]
-    keys, words = content_uses(content)
+    keys, words, strings = content_uses(content)
     literals, calls = code_uses(src)
-    used = {k for _, _, k in keys} | literals
+    used = {k for _, _, k in keys} | literals | strings
 
     for rel, name, key in keys:
         if key not in en:

@@ -7,6 +7,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/content/Assets.h"
+#include "engine/sdl/SdlTextShaper.h"
+#include "engine/text/Language.h"
 
 namespace cubby::sdl {
 
@@ -208,12 +210,16 @@ bool SdlTextCache::layOut(Font& f, int justify, std::string_view text, Layout& o
     return out.width > 0 && out.height > 0;
 }
 
-bool SdlTextCache::renderRun(Font& f, int justify, const std::string& text, Layout& out) {
-    TTF_SetFontWrappedAlign(f.font, justify == 1   ? TTF_WRAPPED_ALIGN_CENTER
-                                    : justify == 2 ? TTF_WRAPPED_ALIGN_RIGHT
-                                                   : TTF_WRAPPED_ALIGN_LEFT);
-    // Wrap length 0: lines break only at "\n".
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f.font, text.c_str(), kWhite, 0);
+bool SdlTextCache::renderRun(Font& f, int size, int justify, const std::string& text, Layout& out) {
+    // Lines break only at "\n". The shaper splits each line into runs of one direction, each
+    // in the font that has its letters, and shapes them (HarfBuzz: direction and script).
+    SDL_Surface* s = SdlTextShaper::render(
+        f.font,
+        [this, size](const std::string& path) {
+            Font* other = font(path, size);
+            return other ? other->font : nullptr;
+        },
+        text, justify, Language::rightToLeft());
     ++renderCount_;
     if (!s) return false;
     out.run = std::make_unique<Picture>();
@@ -239,8 +245,10 @@ const SdlTextCache::Layout* SdlTextCache::get(const std::string& fontPath, int s
     Layout made;
     made.lastUsed = frame_;
     made.fontUsed = &f->lastUsed;
-    bool ok =
-        needsShaping(text) ? renderRun(*f, justify, text, made) : layOut(*f, justify, text, made);
+    // Letters that join or reorder, and letters the font lacks (drawn from a fallback font),
+    // make a run; the rest is laid out glyph by glyph.
+    bool run = needsShaping(text) || SdlTextShaper::needed(f->font, text);
+    bool ok = run ? renderRun(*f, size, justify, text, made) : layOut(*f, justify, text, made);
     if (!ok) {
         if (made.run) drop(*made.run);
         return nullptr;

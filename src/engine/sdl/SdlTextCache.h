@@ -89,9 +89,9 @@ class SdlTextCache {
     Font* font(const std::string& path, int size);
     Picture* glyph(Font& f, uint32_t codepoint);
     bool layOut(Font& f, int justify, std::string_view text, Layout& out);
-    /// The whole text as one picture (TTF_RenderUTF8_Blended_Wrapped). Shaping a script whose
-    /// letters join (the font's direction and script) is set here, before the run is rendered.
-    bool renderRun(Font& f, int justify, const std::string& text, Layout& out);
+    /// The whole text as one picture, made by SdlTextShaper: runs of one direction, each in the
+    /// font that has its letters (at `size`), shaped with their direction and script.
+    bool renderRun(Font& f, int size, int justify, const std::string& text, Layout& out);
     /// Takes the surface (freed here) as the picture's pixels.
     bool keep(SDL_Surface* s, Picture& p);
     void drop(Picture& p);
