@@ -162,11 +162,13 @@ void GrownUpsPage::buildLanguageRow() {
 void GrownUpsPage::showLanguageRow() {
     GameObject* row = languageRow.get();
     if (!row) return;
-    // The language spoken now sits on its green pill; the others are plain words (their pill
-    // is clear but still takes the tap).
-    for (GameObject* b : row->transform.children())
-        if (auto* pill = b->getComponent<Image>())
-            pill->color.a = b->name == "Language - " + Language::code() ? 1.0f : 0.0f;
+    // The language spoken now sits on its green pill; the others on a light paper that keeps
+    // their words readable on the header (their pill is clear but still takes the tap).
+    for (GameObject* b : row->transform.children()) {
+        bool now = b->name == "Language - " + Language::code();
+        if (auto* pill = b->getComponent<Image>()) pill->color.a = now ? 1.0f : 0.0f;
+        if (GameObject* paper = b->findChild("Paper")) paper->setActive(!now);
+    }
 }
 
 void GrownUpsPage::ChooseLanguage(const std::string& code) {

@@ -158,7 +158,8 @@ TEST_F(Fonts, EveryLetterOfEveryTableIsDrawn) {
     }
     EXPECT_GE(tables, 2);
     // The check itself, on planted letters: a Chinese character and an emoji.
-    auto planted = nlohmann::json::parse(R"({"ok": "Café ¿qué? بيت", "bad": "猫 and 🦖"})");
+    auto planted =
+        nlohmann::json::parse(R"({"ok": "Café ¿qué? بيت", "bad": "猫 and 🦖"})");
     EXPECT_EQ(undrawn(main(), opener(), planted),
               (std::vector<std::string>{"\"bad\": U+732B", "\"bad\": U+1F996"}));
 }

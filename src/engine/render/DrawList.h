@@ -4,6 +4,7 @@
 // can inspect it. Nothing here knows about SDL.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -58,6 +59,9 @@ struct DrawCommand {
     std::string font;                              // content path of the font ("" for the default)
     /// The Drawable that added the command (set by the render module; for tests and tools).
     const void* source = nullptr;
+    /// Text: the id of the object whose words these are (0 for none), named when they do not
+    /// fit their box (an id, not a pointer: the list may be drawn after the object has gone).
+    uint64_t ownerId = 0;
     // Clipping (interface masks): when set, nothing outside `clip` is drawn.
     bool clipped = false;
     Rect clip;

@@ -204,6 +204,7 @@ bool SdlRenderBackend::textPlace(const DrawCommand& c, float scale, const SdlTex
     float w = static_cast<float>(t->width) / scale, h = static_cast<float>(t->height) / scale;
     at = {c.box.x + (c.box.w - w) * 0.5f * static_cast<float>(col),
           c.box.y + (c.box.h - h) * 0.5f * static_cast<float>(row), w, h};
+    fit_.check(c, at);
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/sdl/SdlRenderTextures.h"
 #include "engine/sdl/SdlStillLayer.h"
 #include "engine/sdl/SdlTextCache.h"
+#include "engine/sdl/SdlTextFit.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -104,6 +105,7 @@ class SdlRenderBackend {
     SdlRenderTextures textures_;
     SDL_Texture* lastTexture_ = nullptr;
     SdlTextCache texts_;
+    SdlTextFit fit_;  // says once of each text that does not fit its box
     bool clipped_ = false;
     Rect clip_;
     int drawCalls_ = 0;

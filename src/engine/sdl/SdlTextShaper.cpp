@@ -113,6 +113,25 @@ std::vector<Piece> SdlTextShaper::pieces(TTF_Font* main, const FontOf& open,
 
 namespace {
 
+/// The first row with ink and the row after the last one (equal when there is none).
+std::pair<int, int> inkRows(SDL_Surface* s) {
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return {0, s->h};
+    int top = s->h, bottom = 0;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
+                                                            static_cast<size_t>(y) *
+                                                                static_cast<size_t>(s->pitch));
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] & s->format->Amask) != 0) {
+                top = std::min(top, y);
+                bottom = y + 1;
+                break;
+            }
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return top < bottom ? std::make_pair(top, bottom) : std::make_pair(0, 0);
+}
+
 SDL_Surface* renderPiece(const Piece& p) {
     std::string utf8;
     for (uint32_t c : p.text) appendUtf8(utf8, c);
@@ -203,10 +222,16 @@ SDL_Surface* SdlTextShaper::render(TTF_Font* main, const FontOf& open, const std
                 failed = true;
                 continue;
             }
+            // A fallback font's line box is far taller than its letters (Noto Sans Arabic's
+            // is twice DejaVu's): the line grows only where its letters really reach.
+            int fontAscent = TTF_FontAscent(p.font);
+            auto [top, bottom] = inkRows(s);
             line.parts.push_back(s);
-            line.ascents.push_back(TTF_FontAscent(p.font));
-            line.ascent = std::max(line.ascent, TTF_FontAscent(p.font));
-            line.descent = std::max(line.descent, s->h - TTF_FontAscent(p.font));
+            line.ascents.push_back(fontAscent);
+            if (top < bottom) {
+                line.ascent = std::max(line.ascent, fontAscent - top);
+                line.descent = std::max(line.descent, bottom - fontAscent);
+            }
             line.width += s->w;
         }
         lines.push_back(std::move(line));

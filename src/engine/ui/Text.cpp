@@ -25,6 +25,9 @@ namespace {
 // DejaVu Sans Bold: about 0.66 em per letter or digit on average, 0.35 em per space, and a
 // line advance of 1.17 em.
 constexpr float kAdvance = 0.66f, kSpace = 0.35f, kLine = 1.17f;
+// Outside English, the share of a box's width a text is fitted to: room for words whose
+// letters are wider than the average.
+constexpr float kMargin = 0.92f, kLineMargin = 0.95f;
 }  // namespace
 
 namespace {
@@ -99,20 +102,39 @@ void Text::relanguageAll() {
 }
 
 int Text::shownFontSize() const {
-    if (!resizeTextForBestFit) return fontSize;
     auto* rt = rectTransform();
+    if (!resizeTextForBestFit && !rt) return fontSize;
     return shownFontSizeIn(rt ? rt->rect() : Rect{});
 }
 
 int Text::shownFontSizeIn(Rect r) const {
-    if (!resizeTextForBestFit) return fontSize;
     int lo = std::min(resizeTextMinSize, resizeTextMaxSize),
         hi = std::max(resizeTextMinSize, resizeTextMaxSize);
+    // Another language's words run longer than the English the box was made for: there a
+    // text that does not fit at its size (or at its smallest best fit) shrinks until it does,
+    // down to three fifths of it, measured with a margin since the estimate is an average.
+    // English keeps exactly the sizes it was laid out at.
+    const bool other = Language::code() != "en" && r.w > 0 && r.h > 0;
+    float wide = r.w, tall = r.h;
+    if (other) {
+        wide = r.w * kMargin;
+        // Each line's height is rounded up to whole pixels. One line always fits the height: a
+        // box made just for a line of its size holds it.
+        tall = std::max(r.h * kLineMargin,
+                        kLine * static_cast<float>(resizeTextForBestFit ? lo : fontSize));
+    }
+    if (!resizeTextForBestFit) {
+        if (!other) return fontSize;
+        hi = fontSize;
+        lo = std::max(1, fontSize * 3 / 5);
+    } else if (other) {
+        lo = std::max(1, lo * 3 / 5);
+    }
     // A bigger size never fits where a smaller one does not (greedy wrapping only adds lines as
     // letters grow), so the largest size that fits is found by halving, not by trying each.
     auto fits = [&](int s) {
-        Vec2 need = estimateSize(text, static_cast<float>(s), r.w);
-        return need.x <= r.w && need.y <= r.h;
+        Vec2 need = estimateSize(text, static_cast<float>(s), wide);
+        return need.x <= wide && need.y <= tall;
     };
     while (lo < hi) {
         int mid = lo + (hi - lo + 1) / 2;
@@ -141,7 +163,8 @@ void Text::populate(DrawList& list, const GraphicContext& ctx) {
     Laid& l = laid_;
     if (l.text != text || l.fontSize != fontSize || l.bestFit != resizeTextForBestFit ||
         l.minSize != resizeTextMinSize || l.maxSize != resizeTextMaxSize || l.w != r.w ||
-        l.h != r.h) {
+        l.h != r.h || l.language != Language::generation()) {
+        l.language = Language::generation();
         l.text = text;
         l.fontSize = fontSize;
         l.bestFit = resizeTextForBestFit;
@@ -152,7 +175,8 @@ void Text::populate(DrawList& list, const GraphicContext& ctx) {
         // Best fit measures the element's own rectangle (none without a RectTransform).
         l.shown = shownFontSizeIn(resizeTextForBestFit && !rectTransform() ? Rect{} : r);
         // Lines break at spaces inside the rectangle, measured the way best fit measures them.
-        l.lines = wrap(text, static_cast<float>(l.shown), r.w);
+        l.lines =
+            wrap(text, static_cast<float>(l.shown), Language::code() == "en" ? r.w : r.w * kMargin);
     }
     DrawCommand& cmd = list.emplace();
     cmd.kind = DrawCommand::Kind::Text;
@@ -162,6 +186,7 @@ void Text::populate(DrawList& list, const GraphicContext& ctx) {
     cmd.fontSize = static_cast<float>(shown) * ctx.pixelScale().y;
     cmd.align = alignment;
     cmd.font = font;
+    cmd.ownerId = gameObject()->id();
     cmd.color = c;
     applyClip(cmd, ctx);
 }

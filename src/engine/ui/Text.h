@@ -32,7 +32,8 @@ class Text : public Graphic, public TextSource {
 
     Text() { color = {0.196f, 0.196f, 0.196f, 1}; }
 
-    /// The size the text is drawn at in canvas units (fontSize, or the best fit).
+    /// The size the text is drawn at in canvas units (fontSize, or the best fit; in a language
+    /// other than English a text too long for its box at fontSize shrinks to fit).
     int shownFontSize() const;
     /// `s` with line breaks put at spaces so that no line is estimated wider than `width` at
     /// `size` (a single word wider than that keeps its own line).
@@ -58,6 +59,7 @@ class Text : public Graphic, public TextSource {
         bool bestFit = false;
         float w = -1, h = -1;
         int shown = 0;
+        uint64_t language = 0;  // the language's generation it was laid out in
         std::string lines;
     };
     Laid laid_;
