@@ -18,6 +18,8 @@ namespace fs = std::filesystem;
 using headless::FileCapture;
 
 constexpr double kFrame = 1.0 / 60.0;
+// The recording keeps 16-bit samples: what was heard comes back within half a step of them.
+constexpr float kHalfStep = 1.0f / 65536.0f;
 
 // A spoken-like test signal: a few tones and a little noise, different at every sample.
 std::vector<float> testSignal(int count, int rate) {
@@ -55,7 +57,7 @@ TEST(Microphone, AFileFedToTheHeadlessDeviceComesBackSampleForSample) {
 
     EXPECT_EQ(mic.getPosition(""), 90 * 735);
     for (size_t i = 0; i < signal.size(); ++i) {
-        ASSERT_EQ(clip->data()[i], signal[i]) << "sample " << i;
+        ASSERT_NEAR(clip->data()[i], signal[i], kHalfStep) << "sample " << i;
     }
     for (size_t i = signal.size(); i < 90 * 735; ++i) {
         ASSERT_EQ(clip->data()[i], 0.0f) << "the file is over: silence, sample " << i;
@@ -84,7 +86,7 @@ TEST(Microphone, AStereoFileIsHeardAsTheMeanOfItsChannelsAsTheDecoderReadsThem) 
     for (int frame = 0; frame < 40; ++frame) device.advance(kFrame);
     for (int f = 0; f < frames; ++f) {
         float mean = (decoded->sample(f, 0) + decoded->sample(f, 1)) / 2.0f;
-        ASSERT_EQ(clip->data()[static_cast<size_t>(f)], mean) << "sample " << f;
+        ASSERT_NEAR(clip->data()[static_cast<size_t>(f)], mean, kHalfStep) << "sample " << f;
     }
     fs::remove(path);
 }
@@ -110,7 +112,7 @@ TEST(Microphone, RecordingAtAnotherRateInterpolatesLinearly) {
             double frac = t - static_cast<double>(i);
             double expected =
                 signal[i] + frac * (signal[std::min(i + 1, signal.size() - 1)] - signal[i]);
-            ASSERT_NEAR(clip->data()[static_cast<size_t>(j)], expected, 1e-5)
+            ASSERT_NEAR(clip->data()[static_cast<size_t>(j)], expected, 1e-5 + kHalfStep)
                 << c.deviceRate << " -> " << c.clipRate << " sample " << j;
         }
     }
@@ -211,7 +213,9 @@ TEST(Microphone, AMutedVoiceOnTheRecordingMeasuresWhatWasHeard) {
             EXPECT_EQ(loudness(), 0.0f) << "the first half second is quiet";
         }
     }
-    EXPECT_NEAR(loudness(), 0.3f, 1e-6f);
+    EXPECT_NEAR(loudness(), 0.3f, kHalfStep);
+    EXPECT_TRUE(mic.isRecording("") && voice->clip()->is16Bit())
+        << "the recording takes half the memory of floats";
 }
 
 }  // namespace

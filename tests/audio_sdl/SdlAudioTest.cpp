@@ -88,7 +88,8 @@ TEST_F(DiskDriver, CapturedSamplesLandInTheRecordedClip) {
     ASSERT_TRUE(
         runFrames([&] { capture.pump(); }, [&] { return mic.getPosition("") >= 22050 + 2048; }));
     for (size_t i = 0; i < samples.size(); ++i) {
-        ASSERT_EQ(clip->data()[i], samples[i]) << "sample " << i;
+        // The recording keeps 16-bit samples: within half a step of what was captured.
+        ASSERT_NEAR(clip->data()[i], samples[i], 1.0f / 65536) << "sample " << i;
     }
     EXPECT_EQ(clip->data()[22050 + 100], 0.0f) << "after the file: silence";
     mic.end("");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cassert>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -212,14 +213,31 @@ bool AudioClip::getData(float* out, size_t count, int offsetSamples) const {
 
 bool AudioClip::setData(const float* data, size_t count, int offsetSamples) {
     if (offsetSamples < 0 || offsetSamples >= samples_) return false;
-    toFloats();
-    size_t total = data_.size();
+    if (writes16Bit_)
+        loadAudioData();
+    else
+        toFloats();
+    const size_t total = this->count();
     size_t at = static_cast<size_t>(offsetSamples) * static_cast<size_t>(channels_);
     for (size_t i = 0; i < count; ++i) {
-        data_[at] = data[i];
+        if (pcm16_) {
+            const float v = std::lrint(std::clamp(data[i], -1.0f, 1.0f) * 32768.0f);
+            pcm16_[at] = static_cast<int16_t>(std::clamp(v, -32768.0f, 32767.0f));
+        } else {
+            data_[at] = data[i];
+        }
         if (++at == total) at = 0;
     }
     return true;
+}
+
+std::shared_ptr<AudioClip> AudioClip::silent16Bit(std::string name, int samples, int channels,
+                                                  int frequency) {
+    std::shared_ptr<AudioClip> clip(
+        new AudioClip(NoFill{}, std::move(name), samples, channels, frequency));
+    clip->pcm16_ = std::make_unique<int16_t[]>(clip->count());  // value-initialised: silence
+    clip->writes16Bit_ = true;
+    return clip;
 }
 
 int64_t AudioClip::framesReadableFrom(double frame) const {

@@ -25,6 +25,11 @@ class AudioClip {
     /// 1..8, rate outside 1000..192000 Hz) give nullptr and a log line naming the clip.
     static std::shared_ptr<AudioClip> create(std::string name, int samples, int channels,
                                              int frequency);
+    /// The same silent clip kept as 16-bit samples, half the memory of floats: the microphone
+    /// records into one (its samples come from a 16-bit world anyway). Arguments are the
+    /// caller's to check.
+    static std::shared_ptr<AudioClip> silent16Bit(std::string name, int samples, int channels,
+                                                  int frequency);
 
     /// Reads a WAV file: 8, 16, 24 or 32-bit PCM or 32-bit float, mono or stereo. The clip is
     /// named after the file (without folder and extension) unless `name` is given. A missing or
@@ -62,7 +67,9 @@ class AudioClip {
     /// round to the start of the clip when the end is reached. False (nothing copied) when the
     /// offset is outside the clip.
     bool getData(float* out, size_t count, int offsetSamples) const;
-    /// Writes `count` interleaved floats at frame `offsetSamples`, wrapping like getData.
+    /// Writes `count` interleaved floats at frame `offsetSamples`, wrapping like getData. A clip
+    /// read from a 16-bit file turns into floats first; one made by silent16Bit stays 16-bit
+    /// (the floats are clamped to [-1, 1] and rounded).
     bool setData(const float* data, size_t count, int offsetSamples);
 
     /// Reads the samples into memory now if they are not yet (a voice does this when it starts
@@ -125,6 +132,7 @@ class AudioClip {
     mutable std::vector<float> data_;
     mutable std::unique_ptr<int16_t[]> pcm16_;
     mutable std::unique_ptr<Pending> pending_;
+    bool writes16Bit_ = false;  // made by silent16Bit: writing keeps it 16-bit
     RecordHead record_;
 };
 

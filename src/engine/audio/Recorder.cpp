@@ -54,7 +54,8 @@ std::shared_ptr<AudioClip> Recorder::start(const std::string& device, bool loop,
         lengthSec = std::clamp(lengthSec, 1, 3600);
         frequency = std::clamp(frequency, 1000, 192000);
     }
-    auto clip = std::make_shared<AudioClip>(kClipName, lengthSec * frequency, 1, frequency);
+    // 16-bit: the voice loop's 50 s at 44.1 kHz take 4.4 MB instead of 8.8 as floats.
+    auto clip = AudioClip::silent16Bit(kClipName, lengthSec * frequency, 1, frequency);
     if (!permission_) {
         failOnce("recording is not allowed (permission refused)");
         return clip;
@@ -116,13 +117,12 @@ void Recorder::onCaptured(const float* samples, int count, int rate) {
     if (!clip_ || count <= 0 || rate <= 0) return;
     if (rate != resampler_.inRate()) resampler_.reset(rate, clip_->frequency());
     resampler_.process(samples, count, converted_);
-    std::span<float> data = clip_->data();
     const int length = clip_->samples();
     size_t at = 0;
     while (at < converted_.size()) {
         size_t room = static_cast<size_t>(length - position_);
         size_t n = std::min(room, converted_.size() - at);
-        std::copy_n(converted_.begin() + static_cast<long>(at), n, data.begin() + position_);
+        clip_->setData(converted_.data() + at, n, position_);
         at += n;
         position_ += static_cast<int>(n);
         written_ += static_cast<int64_t>(n);
