@@ -1,5 +1,7 @@
 #include "engine/ui/MirrorRightToLeft.h"
 
+#include <cmath>
+
 #include "engine/content/Registry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/Language.h"
@@ -10,6 +12,7 @@ namespace cubby {
 
 CUBBY_COMPONENT(MirrorRightToLeft) {
     b.field("arrows", &MirrorRightToLeft::arrows);
+    b.field("keep", &MirrorRightToLeft::keep);
 }
 
 namespace {
@@ -33,7 +36,14 @@ TextAlign mirroredAlign(TextAlign a) {
     }
 }
 
-void mirrorBelow(GameObject* parent) {
+bool kept(const GameObject* g, const std::vector<Ref<GameObject>>& keep) {
+    for (const Ref<GameObject>& k : keep)
+        if (k.get() == g) return true;
+    return false;
+}
+
+void mirrorBelow(GameObject* parent, const std::vector<Ref<GameObject>>& keep) {
+    if (kept(parent, keep)) return;
     for (GameObject* g : parent->transform.children()) {
         if (auto* rt = g->getComponent<RectTransform>()) {
             float minX = rt->anchorMin.x;
@@ -43,7 +53,18 @@ void mirrorBelow(GameObject* parent) {
             rt->anchoredPosition.x = -rt->anchoredPosition.x;
         }
         if (auto* text = g->getComponent<Text>()) text->alignment = mirroredAlign(text->alignment);
-        mirrorBelow(g);
+        mirrorBelow(g, keep);
+    }
+}
+
+// An arrow is turned round about its own middle: a scale of -1 turns it about its pivot, so an
+// arrow pinned by a corner (a pivot at its edge) would swing a whole width off its place.
+void turnRound(GameObject* g) {
+    float& scale = g->transform.localScale.x;
+    scale = -scale;
+    if (auto* rt = g->getComponent<RectTransform>()) {
+        const float shift = (1 - 2 * rt->pivot.x) * rt->rect().w * std::abs(scale);
+        rt->anchoredPosition.x += scale < 0 ? shift : -shift;
     }
 }
 
@@ -65,9 +86,9 @@ void MirrorRightToLeft::follow() {
 void MirrorRightToLeft::flip() {
     // Mirroring twice gives back what content wrote, so going back is the same step.
     mirrored_ = !mirrored_;
-    mirrorBelow(gameObject());
+    mirrorBelow(gameObject(), keep);
     for (const Ref<GameObject>& a : arrows)
-        if (GameObject* g = a.get()) g->transform.localScale.x = -g->transform.localScale.x;
+        if (GameObject* g = a.get()) turnRound(g);
 }
 
 }  // namespace cubby

@@ -21,6 +21,9 @@ class MirrorRightToLeft : public Component {
   public:
     /// Pictures that point the way they lead (a back arrow): turned round too.
     std::vector<Ref<GameObject>> arrows;
+    /// Elements that move to their mirrored place but keep their insides as drawn: a picture
+    /// whose parts belong together, such as the coin counter's coin and the count beside it.
+    std::vector<Ref<GameObject>> keep;
 
     void start() override;
     void update() override;
