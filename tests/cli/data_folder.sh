@@ -5,14 +5,7 @@
 # Usage: data_folder.sh CUBBY SOURCE_DIR
 set -u
 cubby=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export SDL_AUDIODRIVER=dummy
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/lib/common.sh"  # its run() is replaced below
 # run CODE ARGS...: the run exits CODE; its output is in $work/out and $work/err.
 run() {
     local want=$1

@@ -6,22 +6,9 @@
 # Usage: grown_ups.sh CUBBY SOURCE_DIR
 set -u
 cubby=$1
-work=$(mktemp -d)
-trap 'kill -9 $pid 2>/dev/null; rm -rf "$work"' EXIT
+source "$(dirname "$0")/lib/common.sh"
 pid=
-export SDL_AUDIODRIVER=dummy
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-run() {  # run DATA_DIR SCRIPT_TEXT [OPTIONS...]: a headless run; its output in $work/out
-    local dir=$1 text=$2
-    shift 2
-    printf '%s\n' "$text" >"$work/run.cubby"
-    "$cubby" --headless --seed 1 --grown-up-gate off --data-dir "$dir" "$@" \
-        --script "$work/run.cubby" >"$work/out" 2>"$work/err"
-}
+trap 'kill -9 $pid 2>/dev/null; rm -rf "$work"' EXIT
 
 # --- A copy written and read back ------------------------------------------------------------
 run "$work/a" 'store set MyCoins 1234

@@ -5,21 +5,7 @@
 # Usage: language.sh CUBBY SOURCE_DIR
 set -u
 cubby=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export SDL_AUDIODRIVER=dummy
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-run() {  # run DATA_DIR SCRIPT_TEXT [OPTIONS...]: a headless run; its output in $work/out
-    local dir=$1 text=$2
-    shift 2
-    printf '%s\n' "$text" >"$work/run.cubby"
-    "$cubby" --headless --seed 1 --grown-up-gate off --data-dir "$dir" "$@" \
-        --script "$work/run.cubby" >"$work/out" 2>"$work/err"
-}
+source "$(dirname "$0")/lib/common.sh"
 has() {  # has WHAT LINE: the run printed LINE
     grep -qxF -- "$2" "$work/out" || fail "$1: no line \"$2\" in: $(cat "$work/out") $(cat "$work/err")"
 }

@@ -78,11 +78,8 @@ screenshot LetGo.png
 SCRIPT
 } > "$work/bathroom.cubby"
 
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
-export SDL_AUDIODRIVER=dummy
-(cd "$work" && timeout 180 xvfb-run -a -s "-screen 0 1280x1024x24" \
-    "$cubby" --data-dir "$work/data" --script bathroom.cubby) || { echo "FAIL: the window run failed"; exit 1; }
-cp "$work"/*.png "$out"/
+. "$(dirname "$0")/lib/checks.sh"
+window_run bathroom.cubby 1280x1024x24 180
 
 # The real mouse (X test events, the same a hand makes): the sponge dragged over Cubby soaps
 # him; dragged again and out of the window with the button still held, it is let go at once and

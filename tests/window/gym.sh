@@ -41,13 +41,9 @@ expect anim //Rig = Idle
 screenshot PlayGroundAfter.png
 SCRIPT
 
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
-export SDL_AUDIODRIVER=dummy
-(cd "$work" && timeout 180 xvfb-run -a -s "-screen 0 1280x1024x24" \
-    "$cubby" --data-dir "$work/data" --script gym.cubby) || { echo "FAIL: the window run failed"; exit 1; }
-cp "$work"/*.png "$out"/
-
 . "$(dirname "$0")/lib/checks.sh"
+window_run gym.cubby 1280x1024x24 180
+
 honey='#f5b942'
 
 # The treadmill's dark belt shows beside Cubby's feet while he walks, not while he rests.

@@ -50,13 +50,9 @@ screenshot Wardrobe.png
 SCRIPT
 } > "$work/places.cubby"
 
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
-export SDL_AUDIODRIVER=dummy
-(cd "$work" && timeout 180 xvfb-run -a -s "-screen 0 540x960x24" \
-    "$cubby" --data-dir "$work/data" --script places.cubby) || { echo "FAIL: the window run failed"; exit 1; }
-cp "$work"/*.png "$out"/
-
 . "$(dirname "$0")/lib/checks.sh"
+window_run places.cubby 540x960x24 180
+
 honey='#f5b942'
 
 # On the toilet: Cubby sits on it, whole, with the screen's right edge clear of him.

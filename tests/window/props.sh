@@ -50,13 +50,9 @@ wait 1.6
 screenshot BedRoomStar.png
 SCRIPT
 
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
-export SDL_AUDIODRIVER=dummy
-(cd "$work" && timeout 240 xvfb-run -a -s "-screen 0 1280x1024x24" \
-    "$cubby" --data-dir "$work/data" --script props.cubby) || { echo "FAIL: the window run failed"; exit 1; }
-cp "$work"/*.png "$out"/
-
 . "$(dirname "$0")/lib/checks.sh"
+window_run props.cubby 1280x1024x24 240
+
 
 # The main room: the car has left its place on the rug and the blocks are up in the air.
 expect "main room: the car drives off" "$(diffmean MainRoom.png MainRoomToys.png 70x50+415+685)" ">" 0.08

@@ -42,13 +42,9 @@ screenshot BedRoomDark.png
 SCRIPT
 
 # The GL drivers Xvfb loads leave allocations behind at exit that are theirs, not ours.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
-export SDL_AUDIODRIVER=dummy
-(cd "$work" && timeout 180 xvfb-run -a -s "-screen 0 1280x1024x24" \
-    "$cubby" --data-dir "$work/data" --script rooms.cubby) || { echo "FAIL: the window run failed"; exit 1; }
-cp "$work"/*.png "$out"/
-
 . "$(dirname "$0")/lib/checks.sh"
+window_run rooms.cubby 1280x1024x24 180
+
 
 for room in MainRoom BathRoom Gym PlayGround BedRoom; do
     size=$(identify -format '%wx%h' "$work/$room.png")

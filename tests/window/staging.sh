@@ -64,13 +64,9 @@ screenshot BedRoomNight.png
 SCRIPT
 } > "$work/staging.cubby"
 
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
-export SDL_AUDIODRIVER=dummy
-(cd "$work" && timeout 180 xvfb-run -a -s "-screen 0 1280x1024x24" \
-    "$cubby" --data-dir "$work/data" --script staging.cubby) || { echo "FAIL: the window run failed"; exit 1; }
-cp "$work"/*.png "$out"/
-
 . "$(dirname "$0")/lib/checks.sh"
+window_run staging.cubby 1280x1024x24 180
+
 honey() {  # file WxH+X+Y -> share of the region in Cubby's honey fur
     convert "$work/$1" -crop "$2" +repage -fuzz 12% -fill black +opaque '#f5b942' \
         -fill white -opaque '#f5b942' -format '%[fx:mean]' info:

@@ -27,3 +27,13 @@ expect() {  # what value op limit
         failures=$((failures + 1))
     fi
 }
+
+window_run() {  # SCRIPT SCREEN SECONDS: the game in a window of its own Xvfb screen on $work/SCRIPT
+    # (data in $work/data, leaks not reported: the X and GL libraries keep theirs); a failed run
+    # ends the test. The screenshots are copied to $out for a person to look at.
+    export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
+    export SDL_AUDIODRIVER=dummy
+    (cd "$work" && timeout "$3" xvfb-run -a -s "-screen 0 $2" \
+        "$cubby" --data-dir "$work/data" --script "$1") || { echo "FAIL: the window run failed"; exit 1; }
+    cp "$work"/*.png "$out"/
+}
